@@ -1,0 +1,35 @@
+#include "Arithmetic.h"
+
+#include "CalcError.h"
+#include "NumberClass.h"
+
+namespace kelbrin {
+namespace {
+
+[[noreturn]] void Raise(CalcError::Kind kind) { throw CalcError::Arithmetic(kind); }
+
+Extended80 Checked(Extended80 result) {
+  switch (Classify(result)) {
+    case NumberClass::Infinity:
+      Raise(CalcError::Kind::Overflow);
+    case NumberClass::NaN:
+      Raise(CalcError::Kind::InvalidOperation);
+    default:
+      return result;
+  }
+}
+
+}  // namespace
+
+Extended80 Add(Extended80 a, Extended80 b) { return Checked(a + b); }
+Extended80 Subtract(Extended80 a, Extended80 b) { return Checked(a - b); }
+Extended80 Multiply(Extended80 a, Extended80 b) { return Checked(a * b); }
+
+Extended80 Divide(Extended80 a, Extended80 b) {
+  if (IsZero(b)) Raise(IsZero(a) ? CalcError::Kind::InvalidOperation : CalcError::Kind::DivisionByZero);
+  return Checked(a / b);
+}
+
+Extended80 SquareRootOf(Extended80 a) { return Checked(SquareRoot(a)); }
+
+}  // namespace kelbrin

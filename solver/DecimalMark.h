@@ -1,0 +1,39 @@
+#pragma once
+// The decimal separator that ParseNumberText accepts and FormatNumberText writes:
+// one character, held as its UTF-8 encoding. It is the one piece of process-wide
+// state of the core; the program sets it from the user's locale at start-up and
+// whenever the regional settings change, and every conversion reads it as it runs.
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace kelbrin {
+
+class DecimalMark {
+ public:
+  constexpr DecimalMark() = default;  // "."
+
+  // The mark for `utf8` when it is exactly one well-formed UTF-8 character.
+  static std::optional<DecimalMark> FromUtf8(std::string_view utf8);
+
+  constexpr std::string_view Utf8() const { return {bytes_, size_}; }
+
+  friend constexpr bool operator==(const DecimalMark& a, const DecimalMark& b) {
+    return a.Utf8() == b.Utf8();
+  }
+
+ private:
+  char bytes_[4] = {'.', 0, 0, 0};
+  uint8_t size_ = 1;
+};
+
+DecimalMark CurrentDecimalMark();
+void SetDecimalMark(DecimalMark mark);
+
+// The decimal point of the user's LC_NUMERIC locale (LC_ALL, LC_NUMERIC, LANG),
+// read without touching the process locale; "." when the locale cannot be loaded
+// or its decimal point is not exactly one character.
+DecimalMark UserLocaleDecimalMark();
+
+}  // namespace kelbrin

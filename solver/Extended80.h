@@ -1,0 +1,50 @@
+#pragma once
+// The 80-bit extended-precision number every input, step and result is held in:
+// 1 sign bit, a 15-bit exponent field with bias 16383 and a 64-bit significand
+// with an explicit integer bit.
+//
+// A backend supplies `class Extended80` with
+//   - `static constexpr Extended80 FromBits(uint16_t signExponent, uint64_t significand)`
+//     and `Extended80Bits Bits() const`;
+//   - `static Extended80 FromUint64(uint64_t)`, rounding to nearest-even;
+//   - the operators + - * / and unary -, and `SquareRoot(Extended80)`, each rounding its
+//     exact result once to 64 significant bits, to nearest with ties to even, giving the
+//     IEEE default result (infinity, NaN, subnormal) where the operation faults;
+//   - `RoundToIntegral(Extended80)` (nearest, ties to even) and `ToInt64(Extended80)`
+//     for an integral value inside the signed 64-bit range;
+//   - `Less`, `Equal` for ordered comparison;
+// and `class FpuGuard`, which holds the arithmetic environment of a calculation
+// (64-bit significand, round to nearest-even) for its lifetime and leaves the
+// environment of its caller, control settings and status flags alike, as it found it.
+//
+// Everything outside the backend works on these names alone.
+
+#include <cstdint>
+
+namespace kelbrin {
+
+struct Extended80Bits {
+  uint16_t signExponent;  // sign in bit 15, biased exponent in bits 0-14
+  uint64_t significand;   // integer bit in bit 63
+
+  friend constexpr bool operator==(const Extended80Bits&, const Extended80Bits&) = default;
+};
+
+inline constexpr uint16_t kExponentBias = 16383;
+inline constexpr uint16_t kExponentFieldMax = 0x7FFF;
+inline constexpr uint64_t kIntegerBit = uint64_t{1} << 63;
+
+}  // namespace kelbrin
+
+#include "X87Extended80.h"
+
+namespace kelbrin {
+
+// The Extended80 holding the integer n exactly (every n below 2^64 fits).
+constexpr Extended80 ExactInteger(uint64_t n) {
+  if (n == 0) return Extended80::FromBits(0, 0);
+  const int width = 64 - __builtin_clzll(n);
+  return Extended80::FromBits(static_cast<uint16_t>(kExponentBias + width - 1), n << (64 - width));
+}
+
+}  // namespace kelbrin

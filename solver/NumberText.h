@@ -1,0 +1,41 @@
+#pragma once
+// The four conversions between number texts and values, with the DecimalMark
+// in force at the moment of the call unless one is given.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "DecimalMark.h"
+#include "Extended80.h"
+
+namespace kelbrin {
+
+// Reads the whole text, untrimmed: spaces, an optional sign, digits with an
+// optional decimal mark, an optional exponent, spaces. The value is the digits
+// accumulated one at a time into an Extended80 and scaled with the power tables.
+// Leaves the arithmetic environment as it found it.
+std::optional<Extended80> TryParseNumberText(std::string_view text, DecimalMark mark);
+// As above; a rejected text raises the conversion CalcError quoting it.
+Extended80 ParseNumberText(std::string_view text, DecimalMark mark);
+Extended80 ParseNumberText(std::string_view text);
+
+// General format with at most 15 significant digits: fixed notation for
+// magnitudes from 0.0001 up to 1E15, scientific otherwise; "0" for zeros and
+// subnormals, "INF", "-INF", "NAN". Never fails.
+inline constexpr size_t kMaxNumberTextSize = 32;
+// Writes at most kMaxNumberTextSize bytes to `out` and returns how many.
+size_t FormatNumberText(Extended80 value, DecimalMark mark, char* out);
+std::string FormatNumberText(Extended80 value, DecimalMark mark);
+std::string FormatNumberText(Extended80 value);
+
+// The nearest integer, ties to even; the invalid-operation CalcError when it lies
+// outside the signed 64-bit range or the value is not finite.
+int64_t RoundNumber(Extended80 value);
+
+// Decimal digits with "-" in front of a negative value; no grouping, no fill.
+std::string FormatIntegerText(int64_t value);
+
+}  // namespace kelbrin
