@@ -3,7 +3,7 @@
 // 1 sign bit, a 15-bit exponent field with bias 16383 and a 64-bit significand
 // with an explicit integer bit.
 //
-// A backend supplies `class Extended80` with
+// A backend supplies a class, named `Extended80` below, with
 //   - `static constexpr Extended80 FromBits(uint16_t signExponent, uint64_t significand)`
 //     and `Extended80Bits Bits() const`;
 //   - `static Extended80 FromUint64(uint64_t)`, rounding to nearest-even;
@@ -13,7 +13,7 @@
 //   - `RoundToIntegral(Extended80)` (nearest, ties to even) and `ToInt64(Extended80)`
 //     for an integral value inside the signed 64-bit range;
 //   - `Less`, `Equal` for ordered comparison;
-// and `class FpuGuard`, which holds the arithmetic environment of a calculation
+// and a class `FpuGuard`, which holds the arithmetic environment of a calculation
 // (64-bit significand, round to nearest-even) for its lifetime and leaves the
 // environment of its caller, control settings and status flags alike, as it found it.
 //
@@ -36,9 +36,25 @@ inline constexpr uint64_t kIntegerBit = uint64_t{1} << 63;
 
 }  // namespace kelbrin
 
+#include "SoftExtended80.h"
+
+// The x87 backend exists wherever long double is the x87 format; the software
+// one everywhere. KELBRIN_SOFT_EXTENDED80 makes the software one the Extended80
+// even where the x87 is there.
+#if defined(__LDBL_MANT_DIG__) && __LDBL_MANT_DIG__ == 64 && (defined(__x86_64__) || defined(__i386__))
+#define KELBRIN_HAS_X87_EXTENDED80 1
 #include "X87Extended80.h"
+#endif
 
 namespace kelbrin {
+
+#if defined(KELBRIN_HAS_X87_EXTENDED80) && !defined(KELBRIN_SOFT_EXTENDED80)
+using Extended80 = X87Extended80;
+using FpuGuard = X87FpuGuard;
+#else
+using Extended80 = SoftExtended80;
+using FpuGuard = SoftFpuGuard;
+#endif
 
 // The Extended80 holding the integer n exactly (every n below 2^64 fits).
 constexpr Extended80 ExactInteger(uint64_t n) {

@@ -15,12 +15,12 @@ static_assert(std::numeric_limits<long double>::is_iec559 &&
                   std::numeric_limits<long double>::min_exponent == -16381,
               "long double must be the x87 80-bit extended format");
 
-class Extended80 {
+class X87Extended80 {
  public:
-  constexpr Extended80() = default;
+  constexpr X87Extended80() = default;
 
-  static constexpr Extended80 FromBits(uint16_t signExponent, uint64_t significand) {
-    return Extended80(std::bit_cast<long double>(Layout{significand, signExponent, {}}));
+  static constexpr X87Extended80 FromBits(uint16_t signExponent, uint64_t significand) {
+    return X87Extended80(std::bit_cast<long double>(Layout{significand, signExponent, {}}));
   }
   constexpr Extended80Bits Bits() const {
     const Layout layout = std::bit_cast<Layout>(value_);
@@ -28,25 +28,25 @@ class Extended80 {
   }
 
   // Exact below 2^64; otherwise rounded once, to nearest-even.
-  static Extended80 FromUint64(uint64_t n) { return Extended80(static_cast<long double>(n)); }
+  static X87Extended80 FromUint64(uint64_t n) { return X87Extended80(static_cast<long double>(n)); }
 
-  friend Extended80 operator+(Extended80 a, Extended80 b) { return Settled(a.value_ + b.value_); }
-  friend Extended80 operator-(Extended80 a, Extended80 b) { return Settled(a.value_ - b.value_); }
-  friend Extended80 operator*(Extended80 a, Extended80 b) { return Settled(a.value_ * b.value_); }
-  friend Extended80 operator/(Extended80 a, Extended80 b) { return Settled(a.value_ / b.value_); }
-  friend Extended80 operator-(Extended80 a) { return Extended80(-a.value_); }
-  friend Extended80 SquareRoot(Extended80 a) { return Settled(__builtin_sqrtl(a.value_)); }
+  friend X87Extended80 operator+(X87Extended80 a, X87Extended80 b) { return Settled(a.value_ + b.value_); }
+  friend X87Extended80 operator-(X87Extended80 a, X87Extended80 b) { return Settled(a.value_ - b.value_); }
+  friend X87Extended80 operator*(X87Extended80 a, X87Extended80 b) { return Settled(a.value_ * b.value_); }
+  friend X87Extended80 operator/(X87Extended80 a, X87Extended80 b) { return Settled(a.value_ / b.value_); }
+  friend X87Extended80 operator-(X87Extended80 a) { return X87Extended80(-a.value_); }
+  friend X87Extended80 SquareRoot(X87Extended80 a) { return Settled(__builtin_sqrtl(a.value_)); }
 
-  friend Extended80 RoundToIntegral(Extended80 a) { return Settled(__builtin_rintl(a.value_)); }
+  friend X87Extended80 RoundToIntegral(X87Extended80 a) { return Settled(__builtin_rintl(a.value_)); }
   // `a` is integral and inside [-2^63, 2^63).
-  friend int64_t ToInt64(Extended80 a) { return static_cast<int64_t>(a.value_); }
+  friend int64_t ToInt64(X87Extended80 a) { return static_cast<int64_t>(a.value_); }
 
-  friend bool Less(Extended80 a, Extended80 b) { return a.value_ < b.value_; }
-  friend bool Equal(Extended80 a, Extended80 b) { return a.value_ == b.value_; }
+  friend bool Less(X87Extended80 a, X87Extended80 b) { return a.value_ < b.value_; }
+  friend bool Equal(X87Extended80 a, X87Extended80 b) { return a.value_ == b.value_; }
 
   // The value as g++ sees it, for tests and benchmarks that compare with the C library.
   constexpr long double Native() const { return value_; }
-  static constexpr Extended80 FromNative(long double v) { return Extended80(v); }
+  static constexpr X87Extended80 FromNative(long double v) { return X87Extended80(v); }
 
  private:
   struct Layout {
@@ -56,13 +56,13 @@ class Extended80 {
   };
   static_assert(sizeof(Layout) == sizeof(long double));
 
-  constexpr explicit Extended80(long double v) : value_(v) {}
+  constexpr explicit X87Extended80(long double v) : value_(v) {}
 
   // Pins a result in an x87 register so that the compiler cannot move the
   // instruction that made it past a later read or reset of the status flags.
-  static Extended80 Settled(long double v) {
+  static X87Extended80 Settled(long double v) {
     asm volatile("" : "+t"(v));
-    return Extended80(v);
+    return X87Extended80(v);
   }
 
   long double value_ = 0.0L;
@@ -71,21 +71,21 @@ class Extended80 {
 // Holds the calculation's arithmetic environment: precision control 64 bits,
 // round to nearest-even, every fault masked (the core checks results instead).
 // On exit the caller's control word and status flags come back unchanged.
-class FpuGuard {
+class X87FpuGuard {
  public:
-  FpuGuard() {
+  X87FpuGuard() {
     asm volatile("fnstcw %0" : "=m"(savedControl_));
     asm volatile("fnstsw %0" : "=am"(savedStatus_));
     if (savedControl_ != kCalculationControl) LoadControl(kCalculationControl);
   }
-  ~FpuGuard() {
+  ~X87FpuGuard() {
     uint16_t status;
     asm volatile("fnstsw %0" : "=am"(status) : : "memory");
     if ((status ^ savedStatus_) & kExceptionFlags) RestoreFlags();
     if (savedControl_ != kCalculationControl) LoadControl(savedControl_);
   }
-  FpuGuard(const FpuGuard&) = delete;
-  FpuGuard& operator=(const FpuGuard&) = delete;
+  X87FpuGuard(const X87FpuGuard&) = delete;
+  X87FpuGuard& operator=(const X87FpuGuard&) = delete;
 
  private:
   static constexpr uint16_t kCalculationControl = 0x037F;  // 64-bit, nearest, all masked
