@@ -49,7 +49,7 @@ int BadUsage(std::string_view why) {
 
 int Failed(const CalcError& error) {
   std::fflush(stdout);
-  Print(stderr, ErrorBoxText(error.what()));
+  Print(stderr, ErrorBoxText(error.message()));
   Print(stderr, "\n");
   return kFailed;
 }

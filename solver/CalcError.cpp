@@ -1,5 +1,7 @@
 #include "CalcError.h"
 
+#include <stdexcept>
+
 namespace kelbrin {
 
 CalcError CalcError::Conversion(std::string_view text) {

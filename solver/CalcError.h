@@ -1,17 +1,18 @@
 #pragma once
 // The error a solve step raises: its kind and the message the user is shown.
 
-#include <stdexcept>
+#include <exception>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace kelbrin {
 
-class CalcError : public std::runtime_error {
+class CalcError : public std::exception {
  public:
   enum class Kind { Conversion, InvalidOperation, DivisionByZero, Overflow };
 
-  CalcError(Kind kind, const std::string& message) : std::runtime_error(message), kind_(kind) {}
+  CalcError(Kind kind, std::string message) : kind_(kind), message_(std::move(message)) {}
 
   // "'<text>' is not a valid floating point value", the text quoted whole.
   static CalcError Conversion(std::string_view text);
@@ -19,9 +20,13 @@ class CalcError : public std::runtime_error {
   static CalcError Arithmetic(Kind kind);
 
   Kind kind() const { return kind_; }
+  // The whole message; a quoted text may hold a NUL byte, which cuts what() short.
+  const std::string& message() const { return message_; }
+  const char* what() const noexcept override { return message_.c_str(); }
 
  private:
   Kind kind_;
+  std::string message_;
 };
 
 // The text an error box shows for `message`: a full stop is appended when the

@@ -1,0 +1,115 @@
+// kelbrin-solve run as a script would run it: arguments in, lines, stderr text
+// and exit status out.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "RunProgram.h"
+
+namespace kelbrin {
+namespace {
+
+using testing::ProgramResult;
+using testing::RunProgram;
+
+struct CliCase {
+  const char* name;
+  std::vector<std::string> args;
+  int exitStatus;
+  std::string out;
+  std::string err;
+  std::vector<std::string> environment = {"LC_ALL=C"};
+};
+
+class KelbrinSolveTest : public ::testing::TestWithParam<CliCase> {};
+
+TEST_P(KelbrinSolveTest, PrintsTheExpectedLinesAndExitStatus) {
+  const CliCase& c = GetParam();
+  const ProgramResult result = RunProgram(KELBRIN_SOLVE, c.args, c.environment);
+  EXPECT_EQ(result.out, c.out);
+  EXPECT_EQ(result.err, c.err);
+  EXPECT_EQ(result.exitStatus, c.exitStatus);
+}
+
+const std::string kCheeseDefaults =
+    "Label5\tKör sugara: 3.81971863420549\n"
+    "Label6\tKör területe: 45.8366236104659\n"
+    "Label7\tNégyzet területe: 6.25\n"
+    "Label8\tEgységnyi sajt súlya: 2.88\n"
+    "Edit4\t114.009475998142\n"
+    "Edit9\t114\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Puzzles, KelbrinSolveTest,
+    ::testing::Values(
+        CliCase{"CheeseDefaults", {"sajt"}, 0, kCheeseDefaults, ""},
+        CliCase{"ReservoirDefaults",
+                {"viztarozo"},
+                0,
+                "Label13\tHáromszög területe: 0.520416499866533\nLabel14\tMedence térfogata: 0.520416499866533\n"
+                "Edit12\t52.0416499866533\nEdit11\t52\n",
+                ""},
+        CliCase{"ShellsEmptyDefault", {"kagylok"}, 1, "", "'' is not a valid floating point value.\n"},
+        CliCase{"ShellsInput", {"kagylok", "Edit14=100"}, 0, "Edit15\t13.6509716980849\nEdit16\t14\n", ""},
+        CliCase{"InputTakenVerbatimWithSpaces", {"kagylok", "Edit14=  10 "}, 0, "Edit15\t4\nEdit16\t4\n", ""},
+        CliCase{"InputWithTabIsQuoted", {"kagylok", "Edit14=\t10"}, 1, "", "'\t10' is not a valid floating point value.\n"},
+        CliCase{"FailurePartWayKeepsEarlierLines",
+                {"sajt", "Edit3=1e10"},
+                1,
+                "Label5\tKör sugara: 1591549430.91895\nLabel6\tKör területe: 7.95774715459477E18\n"
+                "Label7\tNégyzet területe: 6.25\nLabel8\tEgységnyi sajt súlya: 2.88\nEdit4\t2.29183118052329E19\n",
+                "Invalid floating point operation.\n"},
+        CliCase{"DivisionByZero",
+                {"viztarozo", "Edit10=0"},
+                1,
+                "Label13\tHáromszög területe: 0.520416499866533\nLabel14\tMedence térfogata: 0.520416499866533\n",
+                "Floating point division by zero.\n"},
+        CliCase{"GivenDecimalMark", {"--decimal-mark=,", "kagylok", "Edit14=100,0"}, 0,
+                "Edit15\t13,6509716980849\nEdit16\t14\n", ""},
+        CliCase{"LocaleDecimalMark", {"kagylok", "Edit14=100"}, 0, "Edit15\t13,6509716980849\nEdit16\t14\n", "",
+                {"LC_ALL=hu_HU.UTF-8"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Conversions, KelbrinSolveTest,
+    ::testing::Values(
+        CliCase{"ParseRoundsAboveNearest", {"parse", "3.90765682808141E-26"}, 0, "0 3FAA C17F6F6BA0F16CF9\n", ""},
+        CliCase{"ParseRoundsBelowNearest", {"parse", "123456789012345678901234567890"}, 0, "0 405F C77487FB61B9F076\n", ""},
+        CliCase{"ParseNegativeZero", {"parse", "-."}, 0, "1 0000 0000000000000000\n", ""},
+        CliCase{"ParseRejects", {"parse", "1,5"}, 1, "", "'1,5' is not a valid floating point value.\n"},
+        CliCase{"ParseWithCommaMark", {"--decimal-mark=,", "parse", "1,5"}, 0, "0 3FFF C000000000000000\n", ""},
+        CliCase{"FormatLargest", {"format", "0", "7FFE", "FFFFFFFFFFFFFFFF"}, 0, "1.18973149535723E4932\n", ""},
+        CliCase{"FormatNegativeInfinity", {"format", "1", "7FFF", "8000000000000000"}, 0, "-INF\n", ""},
+        CliCase{"FormatLowerCaseHex", {"format", "0", "3ffe", "8000000000000000"}, 0, "0.5\n", ""},
+        CliCase{"RoundTieToEven", {"round", "2.5"}, 0, "2\n", ""},
+        CliCase{"RoundLargestShown", {"round", "9.22337203685477e18"}, 0, "9223372036854770000\n", ""},
+        CliCase{"RoundOutOfRange", {"round", "1e19"}, 1, "", "Invalid floating point operation.\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class KelbrinSolveUsageTest : public ::testing::TestWithParam<std::vector<std::string>> {};
+
+TEST_P(KelbrinSolveUsageTest, ExplainsUsageWithStatusTwo) {
+  const ProgramResult result = RunProgram(KELBRIN_SOLVE, GetParam(), {"LC_ALL=C"});
+  EXPECT_EQ(result.exitStatus, 2);
+  EXPECT_EQ(result.out, "");
+  EXPECT_TRUE(result.err.starts_with("kelbrin-solve: ")) << result.err;
+  EXPECT_NE(result.err.find("Használat:"), std::string::npos) << result.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BadUsage, KelbrinSolveUsageTest,
+    ::testing::Values(std::vector<std::string>{}, std::vector<std::string>{"pizza"},
+                      std::vector<std::string>{"sajt", "Edit14=3"}, std::vector<std::string>{"sajt", "Edit1"},
+                      std::vector<std::string>{"sajt", "Label5=x"}, std::vector<std::string>{"parse"},
+                      std::vector<std::string>{"parse", "1", "2"},
+                      std::vector<std::string>{"format", "2", "3FFF", "8000000000000000"},
+                      std::vector<std::string>{"format", "0", "8000", "8000000000000000"},
+                      std::vector<std::string>{"format", "0", "3FFF", "80000000000000000"},
+                      std::vector<std::string>{"format", "0", "3FFF", "+000000000000000"},
+                      std::vector<std::string>{"--decimal-mark=", "sajt"},
+                      std::vector<std::string>{"--decimal-mark=ab", "sajt"}));
+
+}  // namespace
+}  // namespace kelbrin
