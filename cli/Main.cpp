@@ -100,7 +100,7 @@ int RunPuzzle(const Puzzle& puzzle, std::span<const std::string_view> assignment
     const size_t equals = assignment.find('=');
     if (equals == std::string_view::npos ||
         !controls.SetInput(assignment.substr(0, equals), assignment.substr(equals + 1)))
-      return BadUsage("not an input of this puzzle: " + std::string(assignment));
+      return BadUsage("nem bemenete ennek a feladványnak: " + std::string(assignment));
   }
   try {
     puzzle.solve(controls);
@@ -134,7 +134,7 @@ int RunFormat(std::string_view sign, std::string_view exponent, std::string_view
   const auto exponentField = ParseHex<uint16_t>(exponent, 4);
   const auto significandField = ParseHex<uint64_t>(significand, 16);
   if ((sign != "0" && sign != "1") || !exponentField || *exponentField > kExponentFieldMax || !significandField)
-    return BadUsage("format takes S EEEE MMMMMMMMMMMMMMMM: a sign bit, 4 and 16 hexadecimal digits");
+    return BadUsage("a format után előjelbit (0 vagy 1), 4 és 16 hexadecimális számjegy áll");
   const auto signExponent = static_cast<uint16_t>((sign == "1" ? 0x8000 : 0) | *exponentField);
   Print(stdout, FormatNumberText(Extended80::FromBits(signExponent, *significandField)));
   Print(stdout, "\n");
@@ -156,11 +156,11 @@ int Run(std::span<const std::string_view> args) {
   constexpr std::string_view kMarkOption = "--decimal-mark=";
   if (!args.empty() && args[0].starts_with(kMarkOption)) {
     const std::optional<DecimalMark> mark = DecimalMark::FromUtf8(args[0].substr(kMarkOption.size()));
-    if (!mark) return BadUsage("--decimal-mark takes exactly one character");
+    if (!mark) return BadUsage("a --decimal-mark után pontosan egy karakter áll");
     SetDecimalMark(*mark);
     args = args.subspan(1);
   }
-  if (args.empty()) return BadUsage("missing command");
+  if (args.empty()) return BadUsage("hiányzik a parancs");
   const std::string_view command = args[0];
   const auto operands = args.subspan(1);
   for (const Puzzle& puzzle : kPuzzles)
@@ -168,7 +168,7 @@ int Run(std::span<const std::string_view> args) {
   if (command == "parse" && operands.size() == 1) return RunParse(operands[0]);
   if (command == "round" && operands.size() == 1) return RunRound(operands[0]);
   if (command == "format" && operands.size() == 3) return RunFormat(operands[0], operands[1], operands[2]);
-  return BadUsage("unknown command or wrong number of operands: " + std::string(command));
+  return BadUsage("ismeretlen parancs vagy rossz számú paraméter: " + std::string(command));
 }
 
 }  // namespace
