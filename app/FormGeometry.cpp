@@ -1,0 +1,68 @@
+#include "FormGeometry.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVariant>
+#include <QWidget>
+
+#include <cmath>
+
+namespace kelbrin {
+
+namespace {
+
+int Scale(int edge, double factor) { return static_cast<int>(std::lround(edge * factor)); }
+
+// Edges are scaled, not sizes, so that controls that touch stay touching.
+QRect ScaleRect(const QRect& r, double factor) {
+  const int left = Scale(r.left(), factor);
+  const int top = Scale(r.top(), factor);
+  return QRect(left, top, Scale(r.left() + r.width(), factor) - left,
+               Scale(r.top() + r.height(), factor) - top);
+}
+
+bool IsFormControl(const QWidget& w) {
+  return w.property("TabOrder").isValid() || qobject_cast<const QLabel*>(&w) != nullptr;
+}
+
+QSize ExtentOfChildren(const QWidget& container) {
+  QSize extent;
+  for (const QWidget* child : container.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    extent = extent.expandedTo(QSize(child->geometry().right() + 1, child->geometry().bottom() + 1));
+  }
+  return extent;
+}
+
+}  // namespace
+
+QFont WindowFont() {
+  QFont font(QStringLiteral("MS Sans Serif"));
+  font.setPixelSize(11);
+  font.setStyleHint(QFont::SansSerif);
+  return font;
+}
+
+void ApplyFormMetrics(QWidget& content) {
+  const QFontMetrics metrics(content.font());
+  const double factor = static_cast<double>(metrics.height()) / kDesignTextHeight;
+  for (QWidget* control : content.findChildren<QWidget*>()) {
+    if (!IsFormControl(*control)) continue;
+    if (factor != 1.0) control->setGeometry(ScaleRect(control->geometry(), factor));
+    if (qobject_cast<QLineEdit*>(control)) control->resize(control->width(), control->fontMetrics().height() + 8);
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+      label->setAutoFillBackground(true);  // a label paints its rectangle in its parent's colour
+      FitLabelToCaption(*label);
+    }
+  }
+  content.resize(ExtentOfChildren(content));
+}
+
+void FitLabelToCaption(QLabel& label) {
+  const QString caption = label.text().isEmpty() ? QStringLiteral(" ") : label.text();
+  const QFontMetrics metrics(label.font());
+  const int width = metrics.size(Qt::TextSingleLine | Qt::TextExpandTabs, caption).width();
+  label.resize(width, metrics.height());
+}
+
+}  // namespace kelbrin

@@ -1,0 +1,31 @@
+#pragma once
+// Fitting the stored form geometry to the font actually in use.
+//
+// The form is laid out for "MS Sans Serif" with a character height of 11
+// pixels, in which the text "0" is 13 pixels high. A substitute font with
+// another height scales every edge by (height / 13), so text never overflows
+// its control.
+
+#include <QFont>
+
+class QLabel;
+class QWidget;
+
+namespace kelbrin {
+
+inline constexpr int kDesignTextHeight = 13;
+
+// "MS Sans Serif" at an 11-pixel character height, falling back to the
+// machine's standard sans serif.
+QFont WindowFont();
+
+// Scales the controls under `content` to its font, gives edit boxes their
+// font-derived height, sizes the labels to their captions and makes `content`
+// just large enough for its controls.
+void ApplyFormMetrics(QWidget& content);
+
+// A label is exactly as wide as its caption on one line (tabs expanded, an
+// empty caption measured as one blank) and one line high; its left edge stays.
+void FitLabelToCaption(QLabel& label);
+
+}  // namespace kelbrin

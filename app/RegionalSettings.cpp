@@ -1,0 +1,9 @@
+#include "RegionalSettings.h"
+
+#include "DecimalMark.h"
+
+namespace kelbrin {
+
+void ReadRegionalSettings() { SetDecimalMark(UserLocaleDecimalMark()); }
+
+}  // namespace kelbrin

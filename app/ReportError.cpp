@@ -1,0 +1,37 @@
+#include "ReportError.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QWidget>
+
+#include "Application.h"
+#include "CalcError.h"
+
+namespace kelbrin {
+namespace {
+
+// A drag or an open popup would otherwise go on behind the box and resume,
+// half-finished, once it closes.
+void CancelMouseCapture() {
+  if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
+  for (QWidget* popup; (popup = QApplication::activePopupWidget()) && popup->close();) {
+  }
+}
+
+}  // namespace
+
+void ReportError(const std::exception& error) {
+
+  // Parenting the box to the active window places it over that window, so on its screen.
+  const QPointer<QWidget> active = QApplication::activeWindow();
+  QMessageBox box(QMessageBox::Critical, QString::fromUtf8(kApplicationTitle),
+                  QString::fromUtf8(ErrorBoxText(error.what())), QMessageBox::Ok, active);
+  // The message quotes what the user typed, which must never be read as markup.
+
+  box.setWindowModality(Qt::ApplicationModal);
+  box.exec();
+
+}
+
+}  // namespace kelbrin

@@ -1,0 +1,65 @@
+#include "StartupFailure.h"
+
+#include <QMessageBox>
+#include <QString>
+#include <QtGlobal>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "CalcError.h"
+
+namespace kelbrin {
+namespace {
+
+struct HeldMessage {
+  QtMsgType type;
+  QByteArray category;
+  QString text;
+};
+
+QtMessageHandler previousHandler = nullptr;
+std::vector<HeldMessage> heldMessages;
+
+// The platform integration's own warning says what went wrong ("could not
+// connect to display"); the fatal message after it only says that it did.
+QString CauseOf(const QString& fatalText) {
+  for (const HeldMessage& message : heldMessages) {
+    if (message.category.startsWith("qt.qpa")) return message.text.trimmed();
+  }
+  return fatalText.section(QLatin1Char('\n'), 0, 0).trimmed();
+}
+
+void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (type != QtFatalMsg) {
+    heldMessages.push_back({type, context.category, text});
+    return;
+  }
+  std::fprintf(stderr, "kelbrin: cannot start: %s\n", qUtf8Printable(CauseOf(text)));
+  std::fflush(stderr);
+  // Leaving without unwinding: Qt is half initialised and would abort otherwise.
+  std::_Exit(1);
+}
+
+}  // namespace
+
+void HoldStartupMessages() { previousHandler = qInstallMessageHandler(HoldMessage); }
+
+void ReleaseStartupMessages() {
+  qInstallMessageHandler(previousHandler);
+  for (const HeldMessage& message : heldMessages) {
+    const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
+    qt_message_output(message.type, context, message.text);
+  }
+  heldMessages.clear();
+}
+
+void ReportStartupError(const std::exception& error) {
+  ReleaseStartupMessages();
+  QMessageBox box(QMessageBox::Critical, QStringLiteral("Application Error"),
+                  QString::fromUtf8(ErrorBoxText(error.what())), QMessageBox::Ok);
+  box.setTextFormat(Qt::PlainText);
+  box.exec();
+}
+
+}  // namespace kelbrin

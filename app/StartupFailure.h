@@ -1,0 +1,20 @@
+#pragma once
+// Start-up that cannot complete ends with exit status 1 and a message the user
+// can act on: one line on stderr while no box can be shown, a box once it can.
+
+#include <exception>
+
+namespace kelbrin {
+
+// From now until ReleaseStartupMessages, Qt's messages are held back. A fatal one
+// (no display to connect to, no platform plugin) ends the process at once with
+// status 1 and one line on stderr naming the cause, instead of Qt's abort.
+void HoldStartupMessages();
+// Start-up is complete: the held messages go out as usual and Qt's own handling
+// of messages is back.
+void ReleaseStartupMessages();
+
+// Shows `error`, which ended start-up, in a box captioned "Application Error".
+void ReportStartupError(const std::exception& error);
+
+}  // namespace kelbrin

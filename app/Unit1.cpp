@@ -1,0 +1,49 @@
+#include "Unit1.h"
+
+#include <QWindow>
+
+#include "FormGeometry.h"
+#include "KeyboardRules.h"
+#include "Solvers.h"
+#include "ui_Unit1.h"
+
+namespace {
+
+// The stored place and size are those of the outer frame; Qt's move() places
+// the frame, but resize() sizes the client area.
+constexpr QPoint kOuterPosition(192, 96);
+constexpr QSize kOuterSize(538, 371);
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TForm1>()) {
+  ui_->setupUi(this);
+  setFont(kelbrin::WindowFont());
+  kelbrin::ApplyFormMetrics(*ui_->Content);
+  new kelbrin::KeyboardRules(*this, *ui_->Content);
+  move(kOuterPosition);
+  connect(ui_->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+  connect(ui_->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+  connect(ui_->Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+  connect(ui_->Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::Button1Click() { close(); }
+void TForm1::Button2Click() { kelbrin::SolveCheese(controls_); }
+void TForm1::Button3Click() { kelbrin::SolveReservoir(controls_); }
+void TForm1::Button4Click() { kelbrin::SolveShells(controls_); }
+
+void TForm1::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (!shown_) FitOuterFrame();
+  shown_ = true;
+}
+
+// Only once the window is shown does the platform know its frame; the client
+// area is whatever the stored outer size leaves.
+void TForm1::FitOuterFrame() {
+  const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+  resize(kOuterSize.shrunkBy(frame));
+}
