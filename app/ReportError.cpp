@@ -22,16 +22,16 @@ void CancelMouseCapture() {
 }  // namespace
 
 void ReportError(const std::exception& error) {
-
+  CancelMouseCapture();
   // Parenting the box to the active window places it over that window, so on its screen.
   const QPointer<QWidget> active = QApplication::activeWindow();
   QMessageBox box(QMessageBox::Critical, QString::fromUtf8(kApplicationTitle),
                   QString::fromUtf8(ErrorBoxText(error.what())), QMessageBox::Ok, active);
   // The message quotes what the user typed, which must never be read as markup.
-
+  box.setTextFormat(Qt::PlainText);
   box.setWindowModality(Qt::ApplicationModal);
   box.exec();
-
+  if (active) active->activateWindow();
 }
 
 }  // namespace kelbrin
