@@ -1,4 +1,6 @@
-// Reading a number text: the syntax and the digit accumulation run in one pass.
+// Reading a number text: a syntax pass that finds the digits and the exponent,
+// then the value, with the arithmetic environment held only while an operation
+// that rounds can run.
 
 #include <algorithm>
 
@@ -18,30 +20,12 @@ constexpr Extended80 kDigitValues[10] = {ExactInteger(0), ExactInteger(1), Exact
                                          ExactInteger(4), ExactInteger(5), ExactInteger(6), ExactInteger(7),
                                          ExactInteger(8), ExactInteger(9)};
 
-// M = M × 10 + d for each digit, each operation rounding once. While M stays below
-// 2^64 every step is exact in Extended80, so it runs on a plain integer until then.
-class DigitAccumulator {
- public:
-  void Push(unsigned digit) {
-    if (!extended_) {
-      if (small_ < kExactLimit) {
-        small_ = small_ * 10 + digit;
-        return;
-      }
-      extended_ = true;
-      large_ = Extended80::FromUint64(small_);
-    }
-    large_ = large_ * kTen + kDigitValues[digit];
-  }
-  Extended80 Value() const { return extended_ ? large_ : Extended80::FromUint64(small_); }
-
- private:
-  // Below this, small_ × 10 + 9 < 2^64.
-  static constexpr uint64_t kExactLimit = UINT64_MAX / 10;
-
-  uint64_t small_ = 0;
-  bool extended_ = false;
-  Extended80 large_;
+// What an accepted text holds.
+struct NumberSyntax {
+  bool negative = false;
+  std::string_view integerDigits;
+  std::string_view fractionDigits;
+  int exponent = 0;  // with its sign, below 5000 in magnitude
 };
 
 // Where the text stands: the cursor and the end.
@@ -56,18 +40,19 @@ struct Cursor {
     return true;
   }
   bool Take(std::string_view s) {
-    if (static_cast<size_t>(end - at) < s.size() || std::string_view(at, s.size()) != s) return false;
+    if (at == end || *at != s[0] || static_cast<size_t>(end - at) < s.size() ||
+        std::string_view(at, s.size()) != s)
+      return false;
     at += s.size();
     return true;
   }
   void SkipSpaces() {
     while (at != end && *at == ' ') ++at;
   }
-  // Feeds the digits here to `digits` and returns how many there were.
-  size_t TakeDigits(DigitAccumulator& digits) {
+  std::string_view TakeDigits() {
     const char* start = at;
-    while (at != end && IsDigit(*at)) digits.Push(static_cast<unsigned>(*at++ - '0'));
-    return static_cast<size_t>(at - start);
+    while (at != end && IsDigit(*at)) ++at;
+    return {start, static_cast<size_t>(at - start)};
   }
   // Reads exponent digits until the running value reaches 500; a digit left
   // unread then rejects the text, so exponents up to 4999 are read whole.
@@ -78,38 +63,93 @@ struct Cursor {
   }
 };
 
-}  // namespace
-
-std::optional<Extended80> TryParseNumberText(std::string_view text, DecimalMark mark) {
-  FpuGuard guard;
+std::optional<NumberSyntax> ReadNumberSyntax(std::string_view text, DecimalMark mark) {
   Cursor cursor{text.data(), text.data() + text.size()};
-  DigitAccumulator digits;
-
+  NumberSyntax syntax;
   cursor.SkipSpaces();
-  const bool negative = cursor.Take('-');
-  if (!negative) cursor.Take('+');
-  const size_t integerDigits = cursor.TakeDigits(digits);
+  syntax.negative = cursor.Take('-');
+  if (!syntax.negative) cursor.Take('+');
+  syntax.integerDigits = cursor.TakeDigits();
   const bool hasMark = cursor.Take(mark.Utf8());
-  const size_t fractionDigits = hasMark ? cursor.TakeDigits(digits) : 0;
-  if (integerDigits == 0 && !hasMark) return std::nullopt;
+  if (hasMark) syntax.fractionDigits = cursor.TakeDigits();
+  if (syntax.integerDigits.empty() && !hasMark) return std::nullopt;
 
-  int exponent = 0;
   if (cursor.Take('E') || cursor.Take('e')) {
     const bool negativeExponent = cursor.Take('-');
     if (!negativeExponent) cursor.Take('+');
-    exponent = cursor.TakeExponentDigits();
-    if (negativeExponent) exponent = -exponent;
+    syntax.exponent = cursor.TakeExponentDigits();
+    if (negativeExponent) syntax.exponent = -syntax.exponent;
   }
   cursor.SkipSpaces();
   if (!cursor.AtEnd()) return std::nullopt;
+  return syntax;
+}
 
-  const Extended80 m = digits.Value();
-  if (Classify(m) == NumberClass::Infinity) return std::nullopt;
+// Below this, m × 10 + 9 < 2^64.
+constexpr uint64_t kExactLimit = UINT64_MAX / 10;
+
+// M = M × 10 + d while M stays below 2^64, where each step is exact in Extended80
+// too, so a plain integer gives the same M. Consumes the digits it takes.
+void TakeExactDigits(uint64_t& m, std::string_view& digits) {
+  size_t taken = 0;
+  for (; taken < digits.size() && m < kExactLimit; ++taken) m = m * 10 + static_cast<unsigned>(digits[taken] - '0');
+  digits.remove_prefix(taken);
+}
+
+// The two arithmetic loops below are kept out of line: inlined beside the reads
+// of a value's bits, g++ 12 keeps the value in memory and every operation pays
+// for an 80-bit store and reload (3× slower); alone, it stays in an x87 register.
+
+// M = M × 10 + d for each digit, each operation rounding once.
+[[gnu::noinline]] Extended80 AccumulateDigits(Extended80 m, std::string_view digits) {
+  for (const char digit : digits) m = m * kTen + kDigitValues[digit - '0'];
+  return m;
+}
+
+[[gnu::noinline]] Extended80 Scaled(Extended80 m, int n) { return ScaleByPowerOfTen(m, n); }
+
+constexpr Extended80 kInfinity = Extended80::FromBits(kExponentFieldMax, kIntegerBit);
+
+// The digits beyond the exact prefix and the scaling: operations that round, so
+// they run under the calculation's environment. Empty when one overflowed.
+// Overflow is tested by comparison: no NaN can arise here, and reading the bits
+// of a value just computed on the x87 stalls on the 80-bit store behind it.
+std::optional<Extended80> RoundedValue(uint64_t exactPrefix, std::string_view integerRest,
+                                       std::string_view fractionRest, int n) {
+  FpuGuard guard;
+  Extended80 m = Extended80::FromUint64(exactPrefix);
+  if (!integerRest.empty() || !fractionRest.empty()) {
+    m = AccumulateDigits(AccumulateDigits(m, integerRest), fractionRest);
+    if (Equal(m, kInfinity)) return std::nullopt;
+  }
+  if (n == 0) return m;
+  const Extended80 scaled = Scaled(m, n);
+  // Dividing a finite M never overflows.
+  if (n > 0 && Equal(scaled, kInfinity)) return std::nullopt;
+  return scaled;
+}
+
+}  // namespace
+
+std::optional<Extended80> TryParseNumberText(std::string_view text, DecimalMark mark) {
+  const std::optional<NumberSyntax> syntax = ReadNumberSyntax(text, mark);
+  if (!syntax) return std::nullopt;
+
+  std::string_view integerRest = syntax->integerDigits, fractionRest = syntax->fractionDigits;
+  uint64_t exactPrefix = 0;
+  TakeExactDigits(exactPrefix, integerRest);
+  if (integerRest.empty()) TakeExactDigits(exactPrefix, fractionRest);
   // Clamped below: any n at or under -kScaleLimit gives zero.
-  const long long n = std::max<long long>(exponent - static_cast<long long>(fractionDigits), -kScaleLimit);
-  const Extended80 scaled = n == 0 ? m : ScaleByPowerOfTen(m, static_cast<int>(n));
-  if (Classify(scaled) == NumberClass::Infinity) return std::nullopt;
-  return negative ? -scaled : scaled;
+  const int n = static_cast<int>(std::max<long long>(
+      syntax->exponent - static_cast<long long>(syntax->fractionDigits.size()), -kScaleLimit));
+
+  // With every digit in the exact prefix and nothing to scale, no operation rounds
+  // and the environment needs no holding.
+  const std::optional<Extended80> value = integerRest.empty() && fractionRest.empty() && n == 0
+                                              ? ExactInteger(exactPrefix)
+                                              : RoundedValue(exactPrefix, integerRest, fractionRest, n);
+  if (!value) return std::nullopt;
+  return syntax->negative ? -*value : *value;
 }
 
 Extended80 ParseNumberText(std::string_view text, DecimalMark mark) {
