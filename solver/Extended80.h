@@ -3,7 +3,8 @@
 // 1 sign bit, a 15-bit exponent field with bias 16383 and a 64-bit significand
 // with an explicit integer bit.
 //
-// A backend supplies a class, named `Extended80` below, with
+// Each backend (X87Extended80.h, SoftExtended80.h) supplies a number class, which
+// becomes `Extended80` below, with
 //   - `static constexpr Extended80 FromBits(uint16_t signExponent, uint64_t significand)`
 //     and `Extended80Bits Bits() const`;
 //   - `static Extended80 FromUint64(uint64_t)`, rounding to nearest-even;
@@ -13,9 +14,10 @@
 //   - `RoundToIntegral(Extended80)` (nearest, ties to even) and `ToInt64(Extended80)`
 //     for an integral value inside the signed 64-bit range;
 //   - `Less`, `Equal` for ordered comparison;
-// and a class `FpuGuard`, which holds the arithmetic environment of a calculation
-// (64-bit significand, round to nearest-even) for its lifetime and leaves the
-// environment of its caller, control settings and status flags alike, as it found it.
+// and a guard class, which becomes `FpuGuard`: it holds the arithmetic environment
+// of a calculation (64-bit significand, round to nearest-even) for its lifetime and
+// leaves the environment of its caller, control settings and status flags alike,
+// as it found it.
 //
 // Everything outside the backend works on these names alone.
 
@@ -38,9 +40,9 @@ inline constexpr uint64_t kIntegerBit = uint64_t{1} << 63;
 
 #include "SoftExtended80.h"
 
-// The x87 backend exists wherever long double is the x87 format; the software
-// one everywhere. KELBRIN_SOFT_EXTENDED80 makes the software one the Extended80
-// even where the x87 is there.
+// The x87 backend exists wherever long double is the x87 format, the software one
+// everywhere, so that tests can hold the two against each other. Extended80 is
+// the x87 one where it exists, unless KELBRIN_SOFT_EXTENDED80 asks for the other.
 #if defined(__LDBL_MANT_DIG__) && __LDBL_MANT_DIG__ == 64 && (defined(__x86_64__) || defined(__i386__))
 #define KELBRIN_HAS_X87_EXTENDED80 1
 #include "X87Extended80.h"

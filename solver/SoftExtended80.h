@@ -7,6 +7,8 @@
 // Operands the x87 calls unsupported (unnormals, pseudo-NaNs, pseudo-infinities)
 // are invalid operands here too: they raise the invalid flag and give the default
 // NaN. Pseudo-denormals are read by their value, as the x87 reads them.
+//
+// Included through Extended80.h, which defines Extended80Bits.
 
 #include <cstdint>
 
