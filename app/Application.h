@@ -11,7 +11,7 @@ namespace kelbrin {
 // program's windows by.
 inline constexpr char kApplicationTitle[] = "VUvevavav";
 // The desktop entry (and icon name) the desktop matches the running program to.
-inline constexpr char kDesktopFileName[] = "org.kelbrin.Megoldo";
+inline constexpr char kDesktopFileName[] = "org.kelbrin.megoldo";
 
 class Application : public QApplication {
  public:
