@@ -187,7 +187,13 @@ void KeyboardRules::ApplyPageChangeRule(QTabWidget& pages) {
   QWidget* page = pages.currentWidget();
   QWidget* focused = window_.focusWidget();
   if (page == nullptr || focused == nullptr || !(page == focused || page->isAncestorOf(focused))) return;
-  if (QWidget* first = StepFocus(TraversalList(*page), nullptr, true, CanTabTo)) first->setFocus(Qt::TabFocusReason);
+  QWidget* first = StepFocus(TraversalList(*page), nullptr, true, CanTabTo);
+  if (first == nullptr) return;
+  if (first != focused) {
+    first->setFocus(Qt::TabFocusReason);
+  } else if (auto* edit = qobject_cast<QLineEdit*>(first)) {
+    edit->selectAll();  // Qt's move already focused it, without the keyboard's select-all
+  }
 }
 
 }  // namespace kelbrin

@@ -1,0 +1,70 @@
+#pragma once
+// What the window tests share: an application that keeps a solve error from
+// ending the test, and ways to reach the window's controls and focus.
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+
+#include <memory>
+
+#include "CalcError.h"
+#include "DecimalMark.h"
+#include "Unit1.h"
+
+// A CalcError escaping a click (Alt+M on an empty input box) would otherwise
+// end the process inside Qt's event delivery.
+class CatchingApplication : public QApplication {
+ public:
+  using QApplication::QApplication;
+
+  bool notify(QObject* receiver, QEvent* event) override {
+    try {
+      return QApplication::notify(receiver, event);
+    } catch (const kelbrin::CalcError& error) {
+      lastError = error.what();
+      return true;
+    }
+  }
+
+  QString lastError;
+};
+
+inline CatchingApplication& App() { return *static_cast<CatchingApplication*>(qApp); }
+
+template <typename T = QWidget>
+T* Control(QWidget& form, const char* name) {
+  T* control = form.findChild<T*>(QString::fromLatin1(name));
+  if (control == nullptr) qFatal("no control %s", name);
+  return control;
+}
+
+inline QTabWidget* Pages(QWidget& form) { return Control<QTabWidget>(form, "PageControl1"); }
+
+// The focused control's name; the tab strip of PageControl1 reads "tab strip".
+inline QString FocusName() {
+  QWidget* focused = QApplication::focusWidget();
+  if (focused == nullptr) return QStringLiteral("(none)");
+  if (qobject_cast<QTabBar*>(focused)) return QStringLiteral("tab strip");
+  return focused->objectName();
+}
+
+// A new window, shown and active, with "." as the decimal mark.
+inline std::unique_ptr<TForm1> ShowWindow() {
+  kelbrin::SetDecimalMark(kelbrin::DecimalMark{});
+  auto form = std::make_unique<TForm1>();
+  form->show();
+  form->activateWindow();
+  if (!QTest::qWaitForWindowActive(form.get())) qFatal("the window did not activate");
+  return form;
+}
+
+#define WINDOW_TEST_MAIN(TestClass)              \
+  int main(int argc, char* argv[]) {             \
+    CatchingApplication app(argc, argv);         \
+    app.setQuitOnLastWindowClosed(false);        \
+    TestClass test;                              \
+    return QTest::qExec(&test, argc, argv);      \
+  }
