@@ -1,6 +1,7 @@
 // Writing a number text: 18 significant digits in Extended80 arithmetic with the
 // power tables, cut to 15 by rounding half up on the 16th, then laid out.
 
+#include <array>
 #include <cstring>
 
 #include "NumberClass.h"
@@ -26,6 +27,19 @@ struct Significant {
   int n;
 };
 
+// Kept out of line: inlined beside the reads of a value's bits, g++ 12 keeps the
+// value in memory and each step pays for an 80-bit store and reload.
+[[gnu::noinline]] Extended80 Scaled(Extended80 m, int n) { return ScaleByPowerOfTen(m, n); }
+
+constexpr Extended80 kTwoPow63 = Extended80::FromBits(kExponentBias + 63, kIntegerBit);
+
+// The nearest integer to 0 <= x < 2^62, ties to even. From 2^63 to 2^64 the
+// spacing of Extended80 values is exactly 1, so the one rounding of x + 2^63 is
+// the rounding to an integer, which then sits in the significand below its
+// integer bit. One addition, where a round-to-integral and a conversion would
+// reload the x87 control word twice.
+uint64_t RoundedInteger(Extended80 x) { return (x + kTwoPow63).Bits().significand - kIntegerBit; }
+
 // Rounds the magnitude to 18 significant digits, to nearest-even: the value
 // scaled to [1e17, 1e18) by the power tables and rounded to an integer.
 Significant EighteenDigits(Extended80 magnitude) {
@@ -33,12 +47,12 @@ Significant EighteenDigits(Extended80 magnitude) {
   const int binaryExponent = (magnitude.Bits().signExponent & kExponentFieldMax) - kExponentBias;
   // 2^e <= magnitude < 2^(e+1), so floor(log10 magnitude) is k or k + 1.
   int k = FloorLog10Pow2(binaryExponent);
-  Extended80 scaled = ScaleByPowerOfTen(magnitude, 17 - k);
+  Extended80 scaled = Scaled(magnitude, 17 - k);
   if (!Less(scaled, kPowersA[18])) {
     ++k;
-    scaled = ScaleByPowerOfTen(magnitude, 17 - k);
+    scaled = Scaled(magnitude, 17 - k);
   }
-  uint64_t digits = static_cast<uint64_t>(ToInt64(RoundToIntegral(scaled)));
+  uint64_t digits = RoundedInteger(scaled);
   if (digits >= kTenPow18) {  // carry out of the first digit
     digits = kTenPow17;
     ++k;
@@ -62,12 +76,21 @@ Significant FifteenDigits(Significant s) {
   return {digits, count, n};
 }
 
+// "00" to "99", so that digits are written two per division.
+constexpr auto kDigitPairs = [] {
+  std::array<char, 200> pairs{};
+  for (int i = 0; i < 100; ++i) {
+    pairs[2 * i] = static_cast<char>('0' + i / 10);
+    pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+  }
+  return pairs;
+}();
+
 // Writes the decimal digits of `digits`, exactly `count` of them.
 char* PutDigits(char* out, uint64_t digits, int count) {
-  for (int i = count - 1; i >= 0; --i) {
-    out[i] = static_cast<char>('0' + digits % 10);
-    digits /= 10;
-  }
+  int i = count;
+  for (; i >= 2; i -= 2, digits /= 100) std::memcpy(out + i - 2, &kDigitPairs[2 * (digits % 100)], 2);
+  if (i == 1) out[0] = static_cast<char>('0' + digits % 10);
   return out + count;
 }
 
