@@ -1,11 +1,12 @@
 #pragma once
-// The plainest window stand-in a solve operation can run on: control names
-// mapped to their texts.
+// The plainest window stand-in a solve operation can run on: a dozen control
+// names and their texts, searched in order.
 
-#include <map>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "ControlTexts.h"
 #include "Solvers.h"
@@ -15,21 +16,25 @@ namespace kelbrin::bench {
 class TextHolder : public ControlTexts {
  public:
   explicit TextHolder(std::span<const InputText> inputs) {
-    for (const InputText& input : inputs) texts_[std::string(input.control)] = input.text;
+    for (const InputText& input : inputs) SetText(input.control, input.text);
   }
 
   std::string Text(std::string_view control) const override {
-    const auto found = texts_.find(control);
-    return found == texts_.end() ? std::string() : found->second;
+    for (const auto& [name, text] : texts_)
+      if (name == control) return text;
+    return {};
   }
   void SetText(std::string_view control, std::string_view text) override {
-    const auto found = texts_.find(control);
-    if (found != texts_.end()) found->second = text;
-    else texts_.emplace(control, text);
+    for (auto& [name, current] : texts_)
+      if (name == control) {
+        current = text;
+        return;
+      }
+    texts_.emplace_back(control, text);
   }
 
  private:
-  std::map<std::string, std::string, std::less<>> texts_;
+  std::vector<std::pair<std::string, std::string>> texts_;
 };
 
 }  // namespace kelbrin::bench

@@ -1,6 +1,8 @@
 #pragma once
 // The steps every solve operation is made of.
 
+#include <cstddef>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -15,14 +17,19 @@ inline Extended80 ParseInput(const ControlTexts& controls, std::string_view cont
 }
 
 // A label output: its fixed prefix, then the value; prefixes never accumulate.
-inline void WriteLabel(ControlTexts& controls, std::string_view label, std::string_view prefix, Extended80 value) {
-  std::string text(prefix);
-  text += FormatNumberText(value);
-  controls.SetText(label, text);
+// The prefix is a literal, so the whole text fits a buffer on the stack.
+template <size_t N>
+void WriteLabel(ControlTexts& controls, std::string_view label, const char (&prefix)[N], Extended80 value) {
+  constexpr size_t kPrefixSize = N - 1;
+  char text[kPrefixSize + kMaxNumberTextSize];
+  std::memcpy(text, prefix, kPrefixSize);
+  const size_t size = kPrefixSize + FormatNumberText(value, CurrentDecimalMark(), text + kPrefixSize);
+  controls.SetText(label, std::string_view(text, size));
 }
 
 inline void WriteEdit(ControlTexts& controls, std::string_view edit, Extended80 value) {
-  controls.SetText(edit, FormatNumberText(value));
+  char text[kMaxNumberTextSize];
+  controls.SetText(edit, std::string_view(text, FormatNumberText(value, CurrentDecimalMark(), text)));
 }
 
 // The rounded solution is the rounding of the solution as displayed, so it is
