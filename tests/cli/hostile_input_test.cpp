@@ -91,18 +91,28 @@ INSTANTIATE_TEST_SUITE_P(
                     Quoted(std::string(kLongArgument, '9') + "x")}),
     [](const auto& info) { return std::string(info.param.name); });
 
-class BrokenMarkTest : public ::testing::TestWithParam<std::string> {};
+struct BrokenMark {
+  const char* name;
+  std::string mark;
+};
+
+class BrokenMarkTest : public ::testing::TestWithParam<BrokenMark> {};
 
 TEST_P(BrokenMarkTest, IsBadUsage) {
-  const ProgramResult result = RunProgram(KELBRIN_SOLVE, {"--decimal-mark=" + GetParam(), "parse", "1"}, {"LC_ALL=C"});
+  const ProgramResult result =
+      RunProgram(KELBRIN_SOLVE, {"--decimal-mark=" + GetParam().mark, "parse", "1"}, {"LC_ALL=C"});
   EXPECT_EQ(result.exitStatus, 2);
   EXPECT_EQ(result.out, "");
 }
 
-// Halves of characters, a lone surrogate, an overlong form, and two characters.
 INSTANTIATE_TEST_SUITE_P(HostileInput, BrokenMarkTest,
-                         ::testing::Values("\xC3", "\xFF", "\xED\xA0\x80", "\xC0\xAE", "\xE2\x80", ",,",
-                                           "\U0001F9C0\U0001F9C0"));
+                         ::testing::Values(BrokenMark{"HalfOfTwoBytes", "\xC3"}, BrokenMark{"NeverInUtf8", "\xFF"},
+                                           BrokenMark{"LoneSurrogate", "\xED\xA0\x80"},
+                                           BrokenMark{"OverlongDot", "\xC0\xAE"},
+                                           BrokenMark{"TwoThirdsOfThreeBytes", "\xE2\x80"},
+                                           BrokenMark{"TwoCharacters", ",,"},
+                                           BrokenMark{"TwoEmoji", kEmoji + kEmoji}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace kelbrin
