@@ -7,6 +7,7 @@
 #include "HungarianTranslation.h"
 #include "RegionalSettings.h"
 #include "ReportError.h"
+#include "SessionEnd.h"
 
 namespace kelbrin {
 namespace {
@@ -27,6 +28,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
   setDesktopFileName(QString::fromUtf8(kDesktopFileName));
   setWindowIcon(MainIcon());
   InstallHungarianTranslation(*this);
+  EndLoopOnTerminate(*this);
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {
