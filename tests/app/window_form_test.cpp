@@ -227,6 +227,17 @@ class WindowFormTest : public QObject {
     QCOMPARE(edit->palette().color(QPalette::Base), Control<QLineEdit>(*form_, "Edit14")->palette().color(QPalette::Base));
   }
 
+  // Qt hides a read-only box's caret; these boxes show where it was placed.
+  void resultBoxShowsItsCaret() {
+    auto* edit = Control<QLineEdit>(*form_, "Edit15");
+    edit->setText(QStringLiteral("114"));
+    edit->setFocus(Qt::MouseFocusReason);
+    edit->setCursorPosition(0);
+    const QImage atStart = edit->grab().toImage();
+    edit->setCursorPosition(3);
+    QVERIFY(edit->grab().toImage() != atStart);
+  }
+
   void smallClientAreaScrollsAndNothingMoves() {
     auto* area = Control<QScrollArea>(*form_, "ScrollArea");
     const QRect button = Control(*form_, "Button1")->geometry();
