@@ -37,7 +37,11 @@ QSize ExtentOfChildren(const QWidget& container) {
 }  // namespace
 
 QFont WindowFont() {
-  QFont font(QStringLiteral("MS Sans Serif"));
+  QFont font;
+  // Of the common sans serifs, DejaVu Sans Condensed is the one close enough
+  // in width for every caption to fit beside its neighbour; the wide DejaVu
+  // Sans runs "azaz, kerekítve:" into the box after it.
+  font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans Condensed")});
   font.setPixelSize(11);
   font.setStyleHint(QFont::SansSerif);
   return font;

@@ -15,8 +15,8 @@ namespace kelbrin {
 
 inline constexpr int kDesignTextHeight = 13;
 
-// "MS Sans Serif" at an 11-pixel character height, falling back to the
-// machine's standard sans serif.
+// "MS Sans Serif" at an 11-pixel character height, falling back to a
+// standard sans serif of similar width.
 QFont WindowFont();
 
 // Scales the controls under `content` to its font, gives edit boxes their
