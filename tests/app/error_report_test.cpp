@@ -5,6 +5,7 @@
 #include "Application.h"
 #include "CalcError.h"
 #include "ErrorBoxProbe.h"
+#include "ReportError.h"
 
 using kelbrin::CalcError;
 
@@ -124,6 +125,21 @@ class ErrorReportTest : public QObject {
     FailWith("captured");
     QCOMPARE(grabberWhileOpen, nullptr);
     QCOMPARE(seen.text, QStringLiteral("captured."));
+  }
+
+  // A handler entered through RunReportingErrors reports at its own edge, so a
+  // real click unwinds no Qt code (the sanitizer build would see the leak).
+  void clickedHandlerReportsAtItsEdge() {
+    QPushButton button(QStringLiteral("&Megold"), &window);
+    connect(&button, &QPushButton::clicked, [] {
+      kelbrin::RunReportingErrors([] { throw CalcError::Arithmetic(CalcError::Kind::Overflow); });
+    });
+    button.show();
+    SeenBox seen;
+    AnswerNextBox(seen);
+    QTest::mouseClick(&button, Qt::LeftButton);
+    QCOMPARE(seen.text, QStringLiteral("Floating point overflow."));
+    QCOMPARE(seen.caption, QStringLiteral("VUvevavav"));
   }
 
   void programGoesOnAfterAFailure() {
