@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# `cmake --install` of a built tree puts the program, its desktop entry, icons and
+# AppStream metadata in their standard places, and both files validate there.
+# Usage: install_test.sh CMAKE BUILD_DIR. Exit status 77 (skipped) without the validators.
+set -euo pipefail
+cmake=$1
+build=$2
+for tool in desktop-file-validate appstreamcli; do
+  command -v "$tool" >/dev/null || { echo "no $tool: skipped"; exit 77; }
+done
+
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+"$cmake" --install "$build" --prefix "$prefix" >/dev/null
+id=org.kelbrin.megoldo
+entry=$prefix/share/applications/$id.desktop
+for file in bin/kelbrin share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
+            share/icons/hicolor/32x32/apps/$id.png share/icons/hicolor/scalable/apps/$id.svg; do
+  [ -f "$prefix/$file" ] || fail "not installed: $file"
+done
+desktop-file-validate "$entry" || fail "desktop entry invalid"
+appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/$id.metainfo.xml" >/dev/null ||
+  fail "metainfo invalid: $(appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/$id.metainfo.xml")"
+
+# The entry starts the installed program and names its icon and window class.
+grep -qx "Exec=kelbrin" "$entry" || fail "Exec"
+grep -qx "Icon=$id" "$entry" || fail "Icon"
+grep -qx "StartupWMClass=VUvevavav" "$entry" || fail "StartupWMClass"
+echo "PASS"

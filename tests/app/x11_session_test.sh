@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# The program as a user meets it under a real X server (Xvfb, no window
+# manager): its title, window class, taskbar name and icon; "&Megold" on the
+# empty "K&agylók" page opens the error box over the window; OK returns to the
+# window; Alt+K ends the program with status 0.
+# Usage: x11_session_test.sh PROGRAM. Exit status 77 (skipped) without Xvfb.
+set -euo pipefail
+program=$1
+for tool in Xvfb xdotool xprop; do
+  command -v "$tool" >/dev/null || { echo "no $tool: skipped"; exit 77; }
+done
+
+work=$(mktemp -d)
+server=""
+app=""
+cleanup() {
+  [ -z "$app" ] || kill "$app" 2>/dev/null || true
+  [ -z "$server" ] || kill "$server" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+server=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$(cat "$work/display")" QT_QPA_PLATFORM=xcb
+unset WAYLAND_DISPLAY
+
+"$program" 2>"$work/stderr" &
+app=$!
+
+window_named() { timeout 10 xdotool search --sync --onlyvisible --name "$1" | head -n 1; }
+property() { xprop -id "$1" "$2" | cut -d= -f2- | sed 's/^ //'; }
+
+main=$(window_named '^Kelbrin feladvány megoldó 0\.3$') || fail "the main window did not open"
+[ "$(property "$main" _NET_WM_NAME)" = '"Kelbrin feladvány megoldó 0.3"' ] ||
+  fail "title: $(property "$main" _NET_WM_NAME)"
+[ "$(property "$main" WM_CLASS)" = '"kelbrin", "VUvevavav"' ] ||
+  fail "window class: $(property "$main" WM_CLASS)"
+[ "$(property "$main" _NET_WM_ICON_NAME)" = '"VUvevavav"' ] ||
+  fail "icon name: $(property "$main" _NET_WM_ICON_NAME)"
+xprop -id "$main" _NET_WM_ICON | grep -q 'Icon (32 x 32)' || fail "no 32 x 32 icon"
+
+xdotool windowfocus --sync "$main"
+xdotool key alt+m
+box=$(window_named '^VUvevavav$') || fail "no error box after Alt+M"
+property "$box" WM_TRANSIENT_FOR | grep -qi "$(printf '0x%x' "$main")" || fail "the box does not belong to the window"
+property "$box" _NET_WM_STATE | grep -q _NET_WM_STATE_MODAL || fail "the box is not modal"
+
+xdotool key Return
+for _ in $(seq 50); do xdotool search --onlyvisible --name '^VUvevavav$' >/dev/null || break; sleep 0.1; done
+! xdotool search --onlyvisible --name '^VUvevavav$' >/dev/null || fail "OK did not close the box"
+for _ in $(seq 50); do [ "$(xdotool getwindowfocus)" = "$main" ] && break; sleep 0.1; done
+[ "$(xdotool getwindowfocus)" = "$main" ] || fail "the window did not get the focus back"
+
+xdotool key alt+k
+status=0
+wait "$app" || status=$?
+app=""
+[ "$status" -eq 0 ] || fail "exit status $status after Alt+K: $(cat "$work/stderr")"
+echo "PASS"
