@@ -43,8 +43,9 @@ constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The reading algorithm with nothing around it: every digit through
 // M = M × 10 + d in long double, then the three tables. It checks no syntax,
-// keeps the caller's arithmetic environment and reports no overflow.
-long double BareLoop(std::string_view text) {
+// keeps the caller's arithmetic environment and reports no overflow. Out of
+// line, as ours is, so that both sides pay for one call.
+[[gnu::noinline]] long double BareLoop(std::string_view text) {
   const char* at = text.data();
   const char* const end = at + text.size();
   while (at != end && *at == ' ') ++at;
@@ -144,6 +145,12 @@ void RegisterRound() {
 
 void RegisterPeerCases() {
   RegisterParse("bare loop", BareLoop);
+  // The same loop holding the calculation's environment as ours must: what the
+  // environment alone costs on this machine.
+  RegisterParse("bare loop in FpuGuard", [](std::string_view text) {
+    FpuGuard guard;
+    return BareLoop(text);
+  });
   RegisterParse("strtold", [](std::string_view text) { return std::strtold(text.data(), nullptr); });
   RegisterFormat("snprintf", [](long double value, char* out) { return std::snprintf(out, 64, "%.15Lg", value); });
   RegisterFormat("to_chars", [](long double value, char* out) {
