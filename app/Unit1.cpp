@@ -1,6 +1,9 @@
 #include "Unit1.h"
 
+#include <QLineEdit>
 #include <QWindow>
+
+#include <limits>
 
 #include "FormGeometry.h"
 #include "KeyboardRules.h"
@@ -20,6 +23,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TFor
   ui_->setupUi(this);
   setFont(kelbrin::WindowFont());
   kelbrin::ApplyFormMetrics(*ui_->Content);
+  // Edit boxes have no length limit of their own; Qt's default one would cut a
+  // long paste short without a word.
+  for (auto* edit : findChildren<QLineEdit*>()) edit->setMaxLength(std::numeric_limits<int>::max());
   new kelbrin::KeyboardRules(*this, *ui_->Content);
   move(kOuterPosition);
   connect(ui_->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
