@@ -1,0 +1,125 @@
+// The window given what a hostile clipboard holds: control characters, a NUL,
+// text that was not UTF-8, direction marks, emoji, line breaks and ten million
+// digits. Each is read whole from its box and either solved or quoted whole in
+// the error, and the error box shows that quote uncut.
+
+#include <QClipboard>
+#include <QMessageBox>
+
+#include <string>
+
+#include "CalcError.h"
+#include "ErrorBoxProbe.h"
+#include "ReportError.h"
+#include "WindowControls.h"
+#include "WindowTest.h"
+
+namespace {
+
+constexpr int kShellsPage = 2;
+
+std::string Utf8(const QString& text) { return text.toStdString(); }
+
+// Runs the shells puzzle on what its box holds and returns the message of the
+// error it raised.
+std::string ShellsError(TForm1& form) {
+  try {
+    form.Button4Click();
+  } catch (const kelbrin::CalcError& error) {
+    return error.message();
+  }
+  return "(no error)";
+}
+
+std::string Quoted(const std::string& text) { return "'" + text + "' is not a valid floating point value"; }
+
+}  // namespace
+
+class HostileInputTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    form_ = ShowWindow();
+    Pages(*form_)->setCurrentIndex(kShellsPage);
+  }
+  void cleanup() { form_.reset(); }
+
+  void oddTextIsQuotedWhole_data() {
+    QTest::addColumn<QString>("input");
+    QTest::newRow("control character") << QStringLiteral("1\x01");
+    QTest::newRow("escape sequence") << QStringLiteral("\x1b[2J5");
+    QTest::newRow("NUL inside") << QString::fromUtf8("1\0002", 3);
+    QTest::newRow("NUL first") << QString::fromUtf8("\0005", 2);
+    QTest::newRow("tab") << QStringLiteral("\t10");
+    QTest::newRow("bytes that were not UTF-8") << QString::fromUtf8("\xff\xfe" "5");
+    QTest::newRow("right-to-left mark") << QStringLiteral("\u200f12");
+    QTest::newRow("right-to-left override") << QStringLiteral("12\u202e34");
+    QTest::newRow("emoji") << QStringLiteral("1\U0001F9C0");
+    QTest::newRow("line break") << QStringLiteral("1\n2");
+  }
+  // The quote holds the box's text exactly as the box holds it, and the run
+  // writes nothing and changes no input.
+  void oddTextIsQuotedWhole() {
+    QFETCH(QString, input);
+    Control<QLineEdit>(*form_, "Edit14")->setText(input);
+    const std::string message = ShellsError(*form_);
+    const QString boxText = Control<QLineEdit>(*form_, "Edit14")->text();
+    QCOMPARE(boxText, input);
+    QCOMPARE(message, Quoted(Utf8(input)));
+    QCOMPARE(Control<QLineEdit>(*form_, "Edit15")->text(), QString());
+  }
+
+  // The box shows the message uncut: a NUL in the quoted text ends neither.
+  void errorBoxShowsTheWholeQuote() {
+    const QString input = QString::fromUtf8("1\0002", 3);
+    const kelbrin::CalcError error = kelbrin::CalcError::Conversion(Utf8(input));
+    SeenBox seen;
+    AnswerNextBox(seen);
+    kelbrin::ReportError(error);
+    QCOMPARE(seen.text, QString::fromStdString(kelbrin::ErrorBoxText(error.message())));
+    QVERIFY(seen.text.endsWith(QStringLiteral("' is not a valid floating point value.")));
+  }
+
+  // Pasting lines into an input box does what a one-line edit box does with
+  // them, and the solve operation reads the box as it then stands.
+  void pastedLinesStayOneLineEdit() {
+    QApplication::clipboard()->setText(QStringLiteral("12\n34\r\n5"));
+    QLineEdit plain;
+    plain.paste();
+    QLineEdit* edit = Control<QLineEdit>(*form_, "Edit14");
+    edit->clear();
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(edit->text(), plain.text());
+    QCOMPARE(ShellsError(*form_), Quoted(Utf8(plain.text())));
+  }
+
+  void tenMillionDigits_data() {
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("solution");  // empty when the text is rejected
+    QTest::newRow("too large") << QString(10'000'000, QChar(u'9')) << QString();
+    QTest::newRow("tiny") << QStringLiteral("0.") + QString(10'000'000, QChar(u'0')) + QStringLiteral("1")
+                          << QStringLiteral("0");
+  }
+  // Read whole, not cut to a box's length limit, and solved or quoted whole.
+  void tenMillionDigits() {
+    QFETCH(QString, input);
+    QFETCH(QString, solution);
+    QLineEdit* edit = Control<QLineEdit>(*form_, "Edit14");
+    edit->setText(input);
+    QCOMPARE(edit->text().size(), input.size());
+    if (solution.isEmpty()) {
+      QCOMPARE(ShellsError(*form_), Quoted(Utf8(input)));
+    } else {
+      form_->Button4Click();
+      QCOMPARE(Control<QLineEdit>(*form_, "Edit15")->text(), solution);
+    }
+  }
+
+ private:
+  std::unique_ptr<TForm1> form_;
+};
+
+WINDOW_TEST_MAIN(HostileInputTest)
+#include "hostile_input_test.moc"
