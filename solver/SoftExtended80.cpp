@@ -156,9 +156,7 @@ SoftExtended80 Sum(Extended80Bits a, Extended80Bits b, bool subtract) {
 uint16_t SoftFaultFlags() { return faultFlags; }
 void SetSoftFaultFlags(uint16_t flags) { faultFlags = flags; }
 
-SoftExtended80 SoftExtended80::FromUint64(uint64_t n) {
-  return Rounded(false, kExponentBias + 63, Wide{n} << 64);
-}
+SoftExtended80 SoftExtended80::FromUint64(uint64_t n) { return Rounded(false, kExponentBias + 63, Wide{n} << 64); }
 
 SoftExtended80 operator+(SoftExtended80 a, SoftExtended80 b) { return Sum(a.Bits(), b.Bits(), false); }
 SoftExtended80 operator-(SoftExtended80 a, SoftExtended80 b) { return Sum(a.Bits(), b.Bits(), true); }

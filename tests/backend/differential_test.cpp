@@ -78,7 +78,7 @@ class OperandSource {
       case 0:
         return kIntegerBit | Word();
       case 1:
-        return ShortSignificand(Between(1, 64)) | kIntegerBit;
+        return ShortSignificand(Between(1, 64));
       case 2:
         return kIntegerBit | (~uint64_t{0} >> Between(1, 63));
       default:
@@ -105,13 +105,16 @@ class OperandSource {
     if (pick < 76) return Finite(1 + Between(0, 70));
     if (pick < 84) return Finite(Between(-63, 0));
     if (pick < 88) return {Sign(), 0};
-    if (pick < 92) return {static_cast<uint16_t>(Sign() | kExponentFieldMax), kIntegerBit};
-    if (pick < 96) return {static_cast<uint16_t>(Sign() | kExponentFieldMax), kIntegerBit | kQuietBit | (Word() >> Between(2, 64))};
-    if (pick < 98) return {static_cast<uint16_t>(Sign() | kExponentFieldMax), kIntegerBit | ((Word() >> 2) | 1)};
-    if (pick < 99) return {Sign(), kIntegerBit | Word()};  // pseudo-denormal
+    if (pick < 92) return Top(kIntegerBit);                                           // infinity
+    if (pick < 96) return Top(kIntegerBit | kQuietBit | (Word() >> Between(2, 63)));  // quiet NaN
+    if (pick < 98) return Top(kIntegerBit | (Word() >> 2) | 1);                       // signaling NaN
+    if (pick < 99) return {Sign(), kIntegerBit | Word()};                             // pseudo-denormal
     // Unnormals, pseudo-NaNs and pseudo-infinities: no integer bit.
     return {static_cast<uint16_t>(Sign() | Between(1, kExponentFieldMax)), Word() >> 1};
   }
+
+  // A pattern with the exponent field all ones.
+  Extended80Bits Top(uint64_t significand) { return {static_cast<uint16_t>(Sign() | kExponentFieldMax), significand}; }
 
   // An exponent for a result: at the overflow edge, across the subnormal range
   // and the underflow edge, or anywhere.
@@ -142,7 +145,9 @@ struct Operands {
   Extended80Bits a, b;
 };
 
-Extended80Bits Negated(Extended80Bits bits) { return {static_cast<uint16_t>(bits.signExponent ^ kSignBit), bits.significand}; }
+Extended80Bits Negated(Extended80Bits bits) {
+  return {static_cast<uint16_t>(bits.signExponent ^ kSignBit), bits.significand};
+}
 
 // The same magnitude twice: exact cancellation, infinity minus infinity, and
 // NaNs whose significands tie.
@@ -288,8 +293,9 @@ TEST_P(DifferentialTest, SoftwareMatchesX87) {
     const Outcome actual = operation.inSoftware(operands.a, operands.b);
     if (expected == actual) continue;
     ++mismatches;
-    ADD_FAILURE() << operation.name << " (" << Text(operands.a) << ", " << Text(operands.b) << ")\n  x87:      "
-                  << Text(expected) << "\n  software: " << Text(actual) << "\n  KELBRIN_DIFFERENTIAL_SEED=" << seed;
+    ADD_FAILURE() << operation.name << " (" << Text(operands.a) << ", " << Text(operands.b)
+                  << ")\n  x87:      " << Text(expected) << "\n  software: " << Text(actual)
+                  << "\n  KELBRIN_DIFFERENTIAL_SEED=" << seed;
   }
 }
 
