@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <string>
+
 #include "Application.h"
 #include "CalcError.h"
 
@@ -19,10 +21,47 @@ void CancelMouseCapture() {
   }
 }
 
+// Whether `text` holds a character that sets the direction of what follows it:
+// a right-to-left letter or mark, an embedding, an override or an isolate.
+bool TurnsDirection(const QString& text) {
+  for (const char32_t c : text.toUcs4()) {
+    switch (QChar::direction(c)) {
+      case QChar::DirR:
+      case QChar::DirAL:
+      case QChar::DirRLE:
+      case QChar::DirRLO:
+      case QChar::DirLRE:
+      case QChar::DirLRO:
+      case QChar::DirPDF:
+      case QChar::DirRLI:
+      case QChar::DirLRI:
+      case QChar::DirFSI:
+      case QChar::DirPDI:
+        return true;
+      default:
+        break;
+    }
+  }
+  return false;
+}
+
+// A quoted text could turn the whole message around: a right-to-left mark first
+// flips the box, an override reverses every word after it. Such a quote is set
+// apart in an isolate of its own (FSI ... PDI), which ends whatever it opened.
+std::string WithQuoteIsolated(const std::string& message) {
+  static const std::string kEmptyQuote = CalcError::Conversion("").message();
+  const size_t quoteSize = message.size() - kEmptyQuote.size();
+  if (!TurnsDirection(QString::fromUtf8(message.data() + 1, static_cast<qsizetype>(quoteSize)))) return message;
+  return message.substr(0, 1) + "\u2068" + message.substr(1, quoteSize) + "\u2069" + message.substr(1 + quoteSize);
+}
+
 // A quoted text may hold a NUL byte, and what() ends at the first one.
 QString BoxText(const std::exception& error) {
   const auto* calcError = dynamic_cast<const CalcError*>(&error);
-  return QString::fromStdString(ErrorBoxText(calcError != nullptr ? calcError->message() : error.what()));
+  if (calcError == nullptr) return QString::fromStdString(ErrorBoxText(error.what()));
+  return QString::fromStdString(ErrorBoxText(calcError->kind() == CalcError::Kind::Conversion
+                                                 ? WithQuoteIsolated(calcError->message())
+                                                 : calcError->message()));
 }
 
 }  // namespace
