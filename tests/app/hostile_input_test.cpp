@@ -5,6 +5,7 @@
 
 #include <QClipboard>
 #include <QMessageBox>
+#include <QTextLayout>
 
 #include <string>
 
@@ -79,6 +80,35 @@ class HostileInputTest : public QObject {
     kelbrin::ReportError(error);
     QCOMPARE(seen.text, QString::fromStdString(kelbrin::ErrorBoxText(error.message())));
     QVERIFY(seen.text.endsWith(QStringLiteral("' is not a valid floating point value.")));
+  }
+
+  void errorBoxReadsLeftToRight_data() {
+    QTest::addColumn<QString>("input");
+    QTest::newRow("plain") << QStringLiteral("12x");
+    QTest::newRow("right-to-left mark first") << QStringLiteral("\u200f12");
+    QTest::newRow("right-to-left override") << QStringLiteral("12\u202e34");
+    QTest::newRow("unclosed isolate") << QStringLiteral("\u2067" "12");
+    QTest::newRow("Hebrew letters") << QStringLiteral("\u05d0\u05d1");
+  }
+  // Whatever the quoted text holds, the words after it read left to right,
+  // after the opening quote, as the box lays its text out.
+  void errorBoxReadsLeftToRight() {
+    QFETCH(QString, input);
+    SeenBox seen;
+    AnswerNextBox(seen);
+    kelbrin::ReportError(kelbrin::CalcError::Conversion(Utf8(input)));
+    const QString rest = QStringLiteral("' is not a valid floating point value.");
+    QVERIFY(seen.text.endsWith(rest));
+    QTextLayout layout(seen.text, QApplication::font());
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    qreal previous = line.cursorToX(0);
+    for (qsizetype at = seen.text.size() - rest.size(); at <= seen.text.size(); ++at) {
+      const qreal x = line.cursorToX(static_cast<int>(at));
+      QVERIFY2(x > previous, qPrintable(QStringLiteral("position %1").arg(at)));
+      previous = x;
+    }
   }
 
   // Pasting lines into an input box does what a one-line edit box does with
