@@ -96,24 +96,20 @@ void TakeExactDigits(uint64_t& m, std::string_view& digits) {
   digits.remove_prefix(taken);
 }
 
-// The two arithmetic loops below are kept out of line: inlined beside the reads
-// of a value's bits, g++ 12 keeps the value in memory and every operation pays
-// for an 80-bit store and reload (3× slower); alone, it stays in an x87 register.
-
 // M = M × 10 + d for each digit, each operation rounding once.
-[[gnu::noinline]] Extended80 AccumulateDigits(Extended80 m, std::string_view digits) {
+Extended80 AccumulateDigits(Extended80 m, std::string_view digits) {
   for (const char digit : digits) m = m * kTen + kDigitValues[digit - '0'];
   return m;
 }
 
-[[gnu::noinline]] Extended80 Scaled(Extended80 m, int n) { return ScaleByPowerOfTen(m, n); }
 
 constexpr Extended80 kInfinity = Extended80::FromBits(kExponentFieldMax, kIntegerBit);
 
 // The digits beyond the exact prefix and the scaling: operations that round, so
 // they run under the calculation's environment. Empty when one overflowed.
-// Overflow is tested by comparison: no NaN can arise here, and reading the bits
-// of a value just computed on the x87 stalls on the 80-bit store behind it.
+// Overflow is tested by comparison, as no NaN can arise here: reading the bits
+// of a value makes g++ keep it in memory, and every x87 operation on it then
+// pays for an 80-bit store and reload (3× slower in the digit loop).
 std::optional<Extended80> RoundedValue(uint64_t exactPrefix, std::string_view integerRest,
                                        std::string_view fractionRest, int n) {
   FpuGuard guard;
@@ -123,7 +119,7 @@ std::optional<Extended80> RoundedValue(uint64_t exactPrefix, std::string_view in
     if (Equal(m, kInfinity)) return std::nullopt;
   }
   if (n == 0) return m;
-  const Extended80 scaled = Scaled(m, n);
+  const Extended80 scaled = ScaleByPowerOfTen(m, n);
   // Dividing a finite M never overflows.
   if (n > 0 && Equal(scaled, kInfinity)) return std::nullopt;
   return scaled;
