@@ -24,6 +24,11 @@ bool HandlesKeysItself(const QWidget* focused) {
   return qobject_cast<const QLineEdit*>(focused) != nullptr || qobject_cast<const QTabBar*>(focused) != nullptr;
 }
 
+// Alt without Ctrl: Ctrl+Alt is how some keyboards type characters.
+bool IsAltCombination(Qt::KeyboardModifiers modifiers) {
+  return modifiers.testFlag(Qt::AltModifier) && !modifiers.testFlag(Qt::ControlModifier);
+}
+
 bool IsWindowedControl(const QWidget& w) { return w.property("TabOrder").isValid(); }
 
 bool Matches(const QString& caption, char32_t typed) {
@@ -58,12 +63,9 @@ bool KeyboardRules::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::ShortcutOverride:
       // Claiming every Alt combination keeps Qt's mnemonic shortcuts from
       // firing; the key press then comes here as an ordinary key.
-      if (static_cast<QKeyEvent*>(event)->modifiers().testFlag(Qt::AltModifier) &&
-          !static_cast<QKeyEvent*>(event)->modifiers().testFlag(Qt::ControlModifier)) {
-        event->accept();
-        return true;
-      }
-      return false;
+      if (!IsAltCombination(static_cast<QKeyEvent*>(event)->modifiers())) return false;
+      event->accept();
+      return true;
     case QEvent::KeyPress:
       // A key the focused widget ignores travels on to its parents; judge it once.
       if (watched != (window_.focusWidget() ? window_.focusWidget() : &window_)) return false;
@@ -122,7 +124,7 @@ bool KeyboardRules::HandleCharacter(const QKeyEvent& key) {
   if (text.size() != 1 || !QChar::isPrint(text[0]) || text[0] == U' ') return false;
   const Qt::KeyboardModifiers modifiers = key.modifiers();
   if (modifiers.testFlag(Qt::ControlModifier)) return false;
-  if (!modifiers.testFlag(Qt::AltModifier) && HandlesKeysItself(window_.focusWidget())) return false;
+  if (!IsAltCombination(modifiers) && HandlesKeysItself(window_.focusWidget())) return false;
   OfferToWindow(text[0]);
   return true;
 }

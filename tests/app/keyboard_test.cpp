@@ -120,6 +120,7 @@ class KeyboardTest : public QObject {
     row("Alt+V from the tab strip", 0, "tab strip", {Char('v', kAlt)}, 1, "tab strip");
     row("Alt+K in an input box", 2, "Edit14", {Char('k', kAlt)}, 2, "Edit14", {"Button1"});
     row("Alt+unmatched letter", 2, "Edit14", {Char('x', kAlt)}, 2, "Edit14");
+    row("Ctrl+Alt+K is no accelerator", 2, "Edit14", {Char('k', kAlt | Qt::ControlModifier)}, 2, "Edit14");
     // Plain letters only where the focus takes no typed characters.
     row("plain K on Button4", 2, "Button4", {Char('k')}, 2, "Button4", {"Button1"});
     row("plain S on Button4", 2, "Button4", {Char('s')}, 0, "Edit1");

@@ -267,7 +267,7 @@ class WindowFormTest : public QObject {
     QVERIFY(seen.contains(button->geometry()));
   }
 
-  void accessibleNamesComeFromLabels_data() {
+  void accessibleNamesComeFromLabelsAndPages_data() {
     QTest::addColumn<QString>("label");
     QTest::newRow("Edit1") << "Sajt súlya:";
     QTest::newRow("Edit4") << "Megoldás:";
@@ -276,8 +276,9 @@ class WindowFormTest : public QObject {
     QTest::newRow("Edit11") << "azaz, kerekítve:";
     QTest::newRow("Edit14") << "Kagylók száma";
     QTest::newRow("Edit16") << "azaz, kerekítve:";
+    QTest::newRow("TabSheet2") << "Víztározó";  // the page a box is on, without its accelerator
   }
-  void accessibleNamesComeFromLabels() {
+  void accessibleNamesComeFromLabelsAndPages() {
     QFETCH(QString, label);
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(Control(*form_, QTest::currentDataTag()));
     QVERIFY(accessible != nullptr);
