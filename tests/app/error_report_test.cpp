@@ -6,6 +6,7 @@
 #include "CalcError.h"
 #include "ErrorBoxProbe.h"
 #include "ReportError.h"
+#include "StartupFailure.h"
 
 using kelbrin::CalcError;
 
@@ -29,7 +30,10 @@ class ErrorReportTest : public QObject {
   }
 
   // Each case starts, as a user's click would, from an active window.
-  void init() { QTRY_COMPARE(QApplication::activeWindow(), &window); }
+  void init() {
+    window.activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), &window);
+  }
 
   void boxText_data() {
     QTest::addColumn<QString>("message");
@@ -140,6 +144,18 @@ class ErrorReportTest : public QObject {
     QTest::mouseClick(&button, Qt::LeftButton);
     QCOMPARE(seen.text, QStringLiteral("Floating point overflow."));
     QCOMPARE(seen.caption, QStringLiteral("VUvevavav"));
+  }
+
+  // Before the message loop runs there is no application title to speak of yet.
+  void startUpErrorBoxIsCaptionedApplicationError() {
+    SeenBox seen;
+    AnswerNextBox(seen);
+    kelbrin::ReportStartupError(std::runtime_error("Cannot create window"));
+    QCOMPARE(seen.caption, QStringLiteral("Application Error"));
+    QCOMPARE(seen.text, QStringLiteral("Cannot create window."));
+    QCOMPARE(seen.icon, QMessageBox::Critical);
+    QCOMPARE(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(seen.buttonCount, 1);
   }
 
   void programGoesOnAfterAFailure() {
