@@ -81,7 +81,7 @@ class WindowFormTest : public QObject {
     QCOMPARE(edit->isReadOnly(), result);
     QCOMPARE(edit->property("TabStop").isValid() && !edit->property("TabStop").toBool(), result);
     QCOMPARE(edit->property("TabOrder").toInt(), tabOrder);
-    QVERIFY(edit->maxLength() >= 32767);
+    QCOMPARE(edit->maxLength(), 32767);  // no limit of the form's own: the platform's default
   }
 
   void others_data() {
