@@ -31,6 +31,9 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
   EndLoopOnTerminate(*this);
 }
 
+// Every event passes here, so no error that escapes its handler can cross the
+// event loop. A handler entered through RunReportingErrors has reported its
+// error already; this is where the errors of event overrides and filters end.
 bool Application::notify(QObject* receiver, QEvent* event) {
   try {
     return QApplication::notify(receiver, event);
