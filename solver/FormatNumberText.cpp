@@ -27,10 +27,6 @@ struct Significant {
   int n;
 };
 
-// Kept out of line: inlined beside the reads of a value's bits, g++ 12 keeps the
-// value in memory and each step pays for an 80-bit store and reload.
-[[gnu::noinline]] Extended80 Scaled(Extended80 m, int n) { return ScaleByPowerOfTen(m, n); }
-
 constexpr Extended80 kTwoPow63 = Extended80::FromBits(kExponentBias + 63, kIntegerBit);
 
 // The nearest integer to 0 <= x < 2^62, ties to even. From 2^63 to 2^64 the
@@ -47,10 +43,10 @@ Significant EighteenDigits(Extended80 magnitude) {
   const int binaryExponent = (magnitude.Bits().signExponent & kExponentFieldMax) - kExponentBias;
   // 2^e <= magnitude < 2^(e+1), so floor(log10 magnitude) is k or k + 1.
   int k = FloorLog10Pow2(binaryExponent);
-  Extended80 scaled = Scaled(magnitude, 17 - k);
+  Extended80 scaled = ScaleByPowerOfTen(magnitude, 17 - k);
   if (!Less(scaled, kPowersA[18])) {
     ++k;
-    scaled = Scaled(magnitude, 17 - k);
+    scaled = ScaleByPowerOfTen(magnitude, 17 - k);
   }
   uint64_t digits = RoundedInteger(scaled);
   if (digits >= kTenPow18) {  // carry out of the first digit
