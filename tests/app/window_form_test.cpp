@@ -10,6 +10,7 @@
 #include <QScrollBar>
 
 #include <cmath>
+#include <limits>
 
 #include "FormGeometry.h"
 #include "WindowControls.h"
@@ -81,7 +82,7 @@ class WindowFormTest : public QObject {
     QCOMPARE(edit->isReadOnly(), result);
     QCOMPARE(edit->property("TabStop").isValid() && !edit->property("TabStop").toBool(), result);
     QCOMPARE(edit->property("TabOrder").toInt(), tabOrder);
-    QCOMPARE(edit->maxLength(), 32767);  // no limit of the form's own: the platform's default
+    QCOMPARE(edit->maxLength(), std::numeric_limits<int>::max());  // no length limit
   }
 
   void others_data() {
