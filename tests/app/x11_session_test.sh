@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The program as a user meets it under a real X server (Xvfb, no window
-# manager): its title, window class, taskbar name and icon; "&Megold" on the
+# manager): its title, window class, taskbar name, icon and place; "&Megold" on the
 # empty "K&agylók" page opens the error box over the window; OK returns to the
 # window; Alt+K ends the program with status 0.
 # Usage: x11_session_test.sh PROGRAM. Exit status 77 (skipped) without Xvfb.
@@ -31,7 +31,11 @@ unset WAYLAND_DISPLAY
 "$program" 2>"$work/stderr" &
 app=$!
 
-window_named() { timeout 10 xdotool search --sync --onlyvisible --name "$1" | head -n 1; }
+window_named() {
+  local found
+  found=$(timeout 10 xdotool search --sync --onlyvisible --name "$1") || return 1
+  echo "${found%%$'\n'*}"
+}
 property() { xprop -id "$1" "$2" | cut -d= -f2- | sed 's/^ //'; }
 
 main=$(window_named '^Kelbrin feladvány megoldó 0\.3$') || fail "the main window did not open"
@@ -41,13 +45,18 @@ main=$(window_named '^Kelbrin feladvány megoldó 0\.3$') || fail "the main wind
   fail "window class: $(property "$main" WM_CLASS)"
 [ "$(property "$main" _NET_WM_ICON_NAME)" = '"VUvevavav"' ] ||
   fail "icon name: $(property "$main" _NET_WM_ICON_NAME)"
-xprop -id "$main" _NET_WM_ICON | grep -q 'Icon (32 x 32)' || fail "no 32 x 32 icon"
+[[ $(xprop -id "$main" _NET_WM_ICON) == *"Icon (32 x 32)"* ]] || fail "no 32 x 32 icon"
+# Without a window manager there is no frame: the window stands where it was designed.
+at_design_place() { [[ $(xdotool getwindowgeometry "$main") == *"Position: 192,96 "* ]]; }
+for _ in $(seq 50); do at_design_place && break; sleep 0.1; done
+at_design_place || fail "not at 192,96: $(xdotool getwindowgeometry "$main")"
 
 xdotool windowfocus --sync "$main"
 xdotool key alt+m
 box=$(window_named '^VUvevavav$') || fail "no error box after Alt+M"
-property "$box" WM_TRANSIENT_FOR | grep -qi "$(printf '0x%x' "$main")" || fail "the box does not belong to the window"
-property "$box" _NET_WM_STATE | grep -q _NET_WM_STATE_MODAL || fail "the box is not modal"
+[[ $(property "$box" WM_TRANSIENT_FOR) == *"$(printf '0x%x' "$main")" ]] ||
+  fail "the box does not belong to the window"
+[[ $(property "$box" _NET_WM_STATE) == *_NET_WM_STATE_MODAL* ]] || fail "the box is not modal"
 
 xdotool key Return
 for _ in $(seq 50); do xdotool search --onlyvisible --name '^VUvevavav$' >/dev/null || break; sleep 0.1; done
