@@ -38,7 +38,7 @@ class ProgramTest : public QObject {
     program.start(QStringLiteral(KELBRIN_PROGRAM), {});
     QVERIFY(program.waitForStarted());
     QTRY_VERIFY(CatchesTerminate(program.processId()));
-    QTest::qWait(200);  // into the message loop
+    // Sent before the loop runs, the request waits for it in the handler's pipe.
     ::kill(static_cast<pid_t>(program.processId()), SIGTERM);
     QVERIFY(program.waitForFinished(10000));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
