@@ -51,6 +51,13 @@ inline QString FocusName() {
   return focused->objectName();
 }
 
+// Puts the focus on a control by name, "tab strip" meaning PageControl1's tabs,
+// the way a program would: no text gets selected.
+inline void FocusOn(QWidget& form, const QString& name) {
+  QWidget* control = name == "tab strip" ? Pages(form)->tabBar() : Control(form, qPrintable(name));
+  control->setFocus(Qt::OtherFocusReason);
+}
+
 // A new window, shown and active, with "." as the decimal mark.
 inline std::unique_ptr<TForm1> ShowWindow() {
   kelbrin::SetDecimalMark(kelbrin::DecimalMark{});

@@ -28,12 +28,6 @@ void Press(const Stroke& stroke, QWidget& form) {
   }
 }
 
-void FocusOn(QWidget& form, const QString& name) {
-  QWidget* control = name == "tab strip" ? Pages(form)->tabBar() : Control(form, qPrintable(name));
-  control->setFocus(Qt::OtherFocusReason);
-  QCOMPARE(FocusName(), name);
-}
-
 }  // namespace
 
 Q_DECLARE_METATYPE(Stroke)
@@ -176,6 +170,7 @@ class KeyboardTest : public QObject {
     QFETCH(QStringList, clicks);
     Pages(*form_)->setCurrentIndex(page);
     FocusOn(*form_, focus);
+    QCOMPARE(FocusName(), focus);
     for (const Stroke& stroke : strokes) Press(stroke, *form_);
     QCOMPARE(clicks_, clicks);
     QCOMPARE(form_->isVisible(), !clicks.contains("Button1"));
