@@ -16,6 +16,9 @@
 #include "ErrorBoxProbe.h"
 #include "Unit1.h"
 
+// Declared before the first use of the type as a test column.
+Q_DECLARE_METATYPE(std::function<void(TForm1&)>)
+
 namespace {
 
 template <typename T>
@@ -162,8 +165,6 @@ class LifecycleTest : public QObject {
     QVERIFY(!form->isVisible());
   }
 };
-
-Q_DECLARE_METATYPE(std::function<void(TForm1&)>)
 
 int main(int argc, char* argv[]) {
   kelbrin::Application application(argc, argv);
