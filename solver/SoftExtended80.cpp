@@ -116,10 +116,10 @@ SoftExtended80 Rounded(bool negative, int exponent, Wide m) {
   return SoftExtended80::FromBits(static_cast<uint16_t>(SignOf(negative) | exponent), significand);
 }
 
-// Any operand the x87 cannot compute with decides the result before the value does.
 bool IsUnsupported(Extended80Bits a) { return Kind(a) == Operand::Unsupported; }
 bool IsNaNOrUnsupported(Extended80Bits a) { return Kind(a) == Operand::NaN || IsUnsupported(a); }
 
+// An operand the x87 cannot compute with decides the result before any NaN does.
 SoftExtended80 SpecialOperands(Extended80Bits a, Extended80Bits b) {
   if (IsUnsupported(a) || IsUnsupported(b)) return Invalid();
   return PropagatedNaN(a, b);
@@ -135,6 +135,7 @@ SoftExtended80 Sum(Extended80Bits a, Extended80Bits b, bool subtract) {
   }
   if (kindB == Operand::Infinity) return SoftExtended80::FromBits(b.signExponent, b.significand);
   if (kindA == Operand::Zero && kindB == Operand::Zero) return Zero(IsNegativeBits(a) && IsNegativeBits(b));
+  // x + 0 is x, in the x87's encoding of it: a pseudo-denormal comes out normal.
   if (kindA == Operand::Zero || kindB == Operand::Zero) {
     const Unpacked x = Unpack(kindA == Operand::Zero ? b : a);
     return Rounded(x.negative, x.exponent, Wide{x.significand} << 64);
