@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "CalcError.h"
-#include "NumberClass.h"
 #include "NumberText.h"
 #include "PowersOfTen.h"
 
@@ -101,7 +100,6 @@ Extended80 AccumulateDigits(Extended80 m, std::string_view digits) {
   for (const char digit : digits) m = m * kTen + kDigitValues[digit - '0'];
   return m;
 }
-
 
 constexpr Extended80 kInfinity = Extended80::FromBits(kExponentFieldMax, kIntegerBit);
 
