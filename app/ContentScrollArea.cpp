@@ -16,9 +16,13 @@ ContentScrollArea::ContentScrollArea(QWidget* parent) : QScrollArea(parent) {
   verticalScrollBar()->setSingleStep(kLineStep);
   // Tab is not the only way in: the arrow keys, accelerators and clicks on a
   // half-hidden control move the focus too, and each must bring it into view.
-  connect(qApp, &QApplication::focusChanged, this,
-          [this](QWidget*, QWidget* now) { ScrollIntoView(now); });
+  focusTracking_ = connect(qApp, &QApplication::focusChanged, this,
+                           [this](QWidget*, QWidget* now) { ScrollIntoView(now); });
 }
+
+// The focus moves while the window's widgets are being destroyed, and QObject
+// disconnects only after this class's part of the object is gone.
+ContentScrollArea::~ContentScrollArea() { disconnect(focusTracking_); }
 
 void ContentScrollArea::resizeEvent(QResizeEvent* event) {
   QScrollArea::resizeEvent(event);

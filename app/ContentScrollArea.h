@@ -11,6 +11,7 @@ class ContentScrollArea : public QScrollArea {
 
  public:
   explicit ContentScrollArea(QWidget* parent = nullptr);
+  ~ContentScrollArea() override;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -18,6 +19,8 @@ class ContentScrollArea : public QScrollArea {
  private:
   void ScrollIntoView(QWidget* focused);
   void SetPageSteps();
+
+  QMetaObject::Connection focusTracking_;
 };
 
 }  // namespace kelbrin

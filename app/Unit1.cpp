@@ -7,6 +7,7 @@
 
 #include "FormGeometry.h"
 #include "KeyboardRules.h"
+#include "ReportError.h"
 #include "Solvers.h"
 #include "ui_Unit1.h"
 
@@ -28,10 +29,17 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TFor
   for (auto* edit : findChildren<QLineEdit*>()) edit->setMaxLength(std::numeric_limits<int>::max());
   new kelbrin::KeyboardRules(*this, *ui_->Content);
   move(kOuterPosition);
-  connect(ui_->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
-  connect(ui_->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
-  connect(ui_->Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
-  connect(ui_->Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
+  ConnectClick(ui_->Button1, &TForm1::Button1Click);
+  ConnectClick(ui_->Button2, &TForm1::Button2Click);
+  ConnectClick(ui_->Button3, &TForm1::Button3Click);
+  ConnectClick(ui_->Button4, &TForm1::Button4Click);
+}
+
+// The handlers let their errors escape; they are reported here, at the edge of
+// the click, because Qt's own code the click came through cannot unwind.
+void TForm1::ConnectClick(QPushButton* button, void (TForm1::*handler)()) {
+  connect(button, &QPushButton::clicked, this,
+          [this, handler] { kelbrin::RunReportingErrors([this, handler] { (this->*handler)(); }); });
 }
 
 TForm1::~TForm1() = default;

@@ -2,6 +2,7 @@
 // The main window: three puzzle pages, the exit button and the panel, built
 // from the form Unit1.ui.
 
+#include <QPushButton>
 #include <QWidget>
 
 #include <memory>
@@ -32,6 +33,7 @@ class TForm1 : public QWidget {
 
  private:
   void FitOuterFrame();
+  void ConnectClick(QPushButton* button, void (TForm1::*handler)());
 
   std::unique_ptr<Ui::TForm1> ui_;
   kelbrin::WindowControls controls_{*this};

@@ -1,6 +1,7 @@
 #pragma once
-// What the window tests share: an application that keeps a solve error from
-// ending the test, and ways to reach the window's controls and focus.
+// What the window tests share: the program's application object, which
+// reports a failing solve in its error box, and ways to reach the window's
+// controls and focus.
 
 #include <QApplication>
 #include <QLineEdit>
@@ -10,29 +11,9 @@
 
 #include <memory>
 
-#include "CalcError.h"
+#include "Application.h"
 #include "DecimalMark.h"
 #include "Unit1.h"
-
-// A CalcError escaping a click (Alt+M on an empty input box) would otherwise
-// end the process inside Qt's event delivery.
-class CatchingApplication : public QApplication {
- public:
-  using QApplication::QApplication;
-
-  bool notify(QObject* receiver, QEvent* event) override {
-    try {
-      return QApplication::notify(receiver, event);
-    } catch (const kelbrin::CalcError& error) {
-      lastError = error.what();
-      return true;
-    }
-  }
-
-  QString lastError;
-};
-
-inline CatchingApplication& App() { return *static_cast<CatchingApplication*>(qApp); }
 
 template <typename T = QWidget>
 T* Control(QWidget& form, const char* name) {
@@ -70,7 +51,7 @@ inline std::unique_ptr<TForm1> ShowWindow() {
 
 #define WINDOW_TEST_MAIN(TestClass)              \
   int main(int argc, char* argv[]) {             \
-    CatchingApplication app(argc, argv);         \
+    kelbrin::Application app(argc, argv);        \
     app.setQuitOnLastWindowClosed(false);        \
     TestClass test;                              \
     return QTest::qExec(&test, argc, argv);      \

@@ -5,6 +5,8 @@
 
 #include <stdexcept>
 
+#include "CalcError.h"
+#include "ErrorBoxProbe.h"
 #include "WindowControls.h"
 #include "WindowTest.h"
 
@@ -66,10 +68,12 @@ class WindowSolveTest : public QObject {
     QCOMPARE(TextOf(*form_, "Edit15"), QString());
   }
 
-  void failingClickReachesTheApplication() {
-    App().lastError.clear();
+  void failingClickShowsTheErrorBox() {
+    SeenBox seen;
+    AnswerNextBox(seen);
     QTest::mouseClick(Control(*form_, "Button4"), Qt::LeftButton);
-    QCOMPARE(App().lastError, QStringLiteral("'' is not a valid floating point value"));
+    QCOMPARE(seen.text, QStringLiteral("'' is not a valid floating point value."));
+    QCOMPARE(TextOf(*form_, "Edit15"), QString());
     QVERIFY(form_->isVisible());
   }
 
