@@ -100,13 +100,13 @@ INSTANTIATE_TEST_SUITE_P(
                       Conversion{"FailingSolve",
                                  [] {
                                    testing::TestHolder holder(kCheeseInputs);
-                                   holder.texts["Edit2"] = "0";
+                                   holder.SetText("Edit2", "0");
                                    EXPECT_THROW(SolveCheese(holder), CalcError);
                                  }},
                       Conversion{"OverflowingSolve",
                                  [] {
                                    testing::TestHolder holder(kShellsInputs);
-                                   holder.texts["Edit14"] = "1e4932";
+                                   holder.SetText("Edit14", "1e4932");
                                    EXPECT_THROW(SolveShells(holder), CalcError);
                                  }},
                       Conversion{"Solve",
