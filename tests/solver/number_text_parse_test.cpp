@@ -161,9 +161,11 @@ TEST(ParseNumberTextTest, GivesTheNearestValueWithinNineteenDigitsAndSmallExpone
     for (int d = 0; d < digitCount; ++d) digits += static_cast<char>('0' + random() % 10);
     const int exponent = static_cast<int>(random() % 55) - 27;
     const int markAt = static_cast<int>(random() % (digitCount + 1));
-    const std::string text = (random() % 2 ? "-" : "") + digits.substr(0, markAt) + "." + digits.substr(markAt) +
-                             "e" + std::to_string(exponent + (digitCount - markAt));
     // n = exponent: the fraction digits are taken back by the written exponent.
+    std::string text = random() % 2 ? "-" : "";
+    text += digits.substr(0, markAt) + "." + digits.substr(markAt);
+    text += 'e';
+    text += std::to_string(exponent + (digitCount - markAt));
     ASSERT_EQ(ParseNumberText(text, DecimalMark()), NearestByCLibrary(text)) << "text: " << text;
   }
 }
