@@ -5,6 +5,7 @@
 
 #include <limits>
 
+#include "FirstLineOnly.h"
 #include "FormGeometry.h"
 #include "KeyboardRules.h"
 #include "ReportError.h"
@@ -25,8 +26,13 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TFor
   setFont(kelbrin::WindowFont());
   kelbrin::ApplyFormMetrics(*ui_->Content);
   // Edit boxes have no length limit of their own; Qt's default one would cut a
-  // long paste short without a word.
-  for (auto* edit : findChildren<QLineEdit*>()) edit->setMaxLength(std::numeric_limits<int>::max());
+  // long paste short without a word. Qt's one-line box keeps the line breaks of
+  // a pasted text; ours keep its first line.
+  auto* firstLineOnly = new kelbrin::FirstLineOnly(this);
+  for (auto* edit : findChildren<QLineEdit*>()) {
+    edit->setMaxLength(std::numeric_limits<int>::max());
+    edit->setValidator(firstLineOnly);
+  }
   new kelbrin::KeyboardRules(*this, *ui_->Content);
   move(kOuterPosition);
   ConnectClick(ui_->Button1, &TForm1::Button1Click);

@@ -5,6 +5,7 @@
 
 #include <QClipboard>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTextLayout>
 
 #include <string>
@@ -57,7 +58,6 @@ class HostileInputTest : public QObject {
     QTest::newRow("right-to-left mark") << QStringLiteral("\u200f12");
     QTest::newRow("right-to-left override") << QStringLiteral("12\u202e34");
     QTest::newRow("emoji") << QStringLiteral("1\U0001F9C0");
-    QTest::newRow("line break") << QStringLiteral("1\n2");
   }
   // The quote holds the box's text exactly as the box holds it, and the run
   // writes nothing and changes no input.
@@ -111,18 +111,40 @@ class HostileInputTest : public QObject {
     }
   }
 
-  // Pasting lines into an input box does what a one-line edit box does with
-  // them, and the solve operation reads the box as it then stands.
-  void pastedLinesStayOneLineEdit() {
-    QApplication::clipboard()->setText(QStringLiteral("12\n34\r\n5"));
-    QLineEdit plain;
-    plain.paste();
+  // Pasting lines into an input box inserts only the first of them, as a
+  // one-line edit box does; a spreadsheet cell's trailing line break is dropped.
+  void pastedLinesKeepTheFirstLine_data() {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("spreadsheet cell") << QString() << 0 << QStringLiteral("100\r\n") << QStringLiteral("100");
+    QTest::newRow("several lines") << QString() << 0 << QStringLiteral("12\n34\r\n5") << QStringLiteral("12");
+    QTest::newRow("into the middle") << QStringLiteral("1000") << 1 << QStringLiteral("2\r3") << QStringLiteral("12000");
+    QTest::newRow("leading break") << QStringLiteral("55") << 2 << QStringLiteral("\n9") << QStringLiteral("55");
+  }
+  void pastedLinesKeepTheFirstLine() {
+    QFETCH(QString, before);
+    QFETCH(int, cursor);
+    QFETCH(QString, clipboard);
+    QFETCH(QString, after);
+    QApplication::clipboard()->setText(clipboard);
+    QLineEdit* edit = Control<QLineEdit>(*form_, "Edit14");
+    edit->setText(before);
+    edit->setFocus();
+    edit->setCursorPosition(cursor);
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(edit->text(), after);
+  }
+
+  void pastedSpreadsheetCellSolves() {
+    QApplication::clipboard()->setText(QStringLiteral("100\r\n"));
     QLineEdit* edit = Control<QLineEdit>(*form_, "Edit14");
     edit->clear();
     edit->setFocus();
     QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(edit->text(), plain.text());
-    QCOMPARE(ShellsError(*form_), Quoted(Utf8(plain.text())));
+    Control<QPushButton>(*form_, "Button4")->click();
+    QCOMPARE(Control<QLineEdit>(*form_, "Edit15")->text(), QStringLiteral("13.6509716980849"));
   }
 
   void tenMillionDigits_data() {
