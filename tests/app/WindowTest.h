@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -47,6 +48,15 @@ inline std::unique_ptr<TForm1> ShowWindow() {
   form->activateWindow();
   if (!QTest::qWaitForWindowActive(form.get())) qFatal("the window did not activate");
   return form;
+}
+
+// Records, in order, the names of the window's buttons as they are clicked.
+inline void RecordClicks(QWidget& form, QObject& context, QStringList& clicks) {
+  clicks.clear();
+  for (const char* name : {"Button1", "Button2", "Button3", "Button4"}) {
+    QObject::connect(Control<QPushButton>(form, name), &QPushButton::clicked, &context,
+                     [&clicks, name] { clicks.append(QString::fromLatin1(name)); });
+  }
 }
 
 #define WINDOW_TEST_MAIN(TestClass)              \

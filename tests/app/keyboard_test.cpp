@@ -83,11 +83,7 @@ class KeyboardTest : public QObject {
     form_ = ShowWindow();
     Control<QLineEdit>(*form_, "Edit14")->setText(QStringLiteral("10"));
     Control<QLineEdit>(*form_, "Edit9")->setText(QStringLiteral("114"));
-    clicks_.clear();
-    for (const char* name : {"Button1", "Button2", "Button3", "Button4"}) {
-      connect(Control<QPushButton>(*form_, name), &QPushButton::clicked, this,
-              [this, name] { clicks_.append(QString::fromLatin1(name)); });
-    }
+    RecordClicks(*form_, *this, clicks_);
   }
   void cleanup() { form_.reset(); }
 

@@ -20,11 +20,7 @@ class X11KeyboardTest : public QObject {
   void init() {
     form_ = ShowWindow();
     Control<QLineEdit>(*form_, "Edit14")->setText(QStringLiteral("10"));
-    clicks_.clear();
-    for (const char* name : {"Button1", "Button2", "Button3", "Button4"}) {
-      connect(Control<QPushButton>(*form_, name), &QPushButton::clicked, this,
-              [this, name] { clicks_.append(QString::fromLatin1(name)); });
-    }
+    RecordClicks(*form_, *this, clicks_);
   }
   void cleanup() { form_.reset(); }
 
