@@ -3,7 +3,6 @@
 // result the moment it is computed and raises a CalcError at the first failing
 // step, leaving what it already wrote in place and the inputs untouched.
 
-#include <span>
 #include <string_view>
 
 #include "ControlTexts.h"
