@@ -48,20 +48,17 @@ bool TurnsDirection(const QString& text) {
 // A quoted text could turn the whole message around: a right-to-left mark first
 // flips the box, an override reverses every word after it. Such a quote is set
 // apart in an isolate of its own (FSI ... PDI), which ends whatever it opened.
-std::string WithQuoteIsolated(const std::string& message) {
-  static const std::string kEmptyQuote = CalcError::Conversion("").message();
-  const size_t quoteSize = message.size() - kEmptyQuote.size();
-  if (!TurnsDirection(QString::fromUtf8(message.data() + 1, static_cast<qsizetype>(quoteSize)))) return message;
-  return message.substr(0, 1) + "\u2068" + message.substr(1, quoteSize) + "\u2069" + message.substr(1 + quoteSize);
+std::string MessageWithQuoteIsolated(const CalcError& error) {
+  const std::string& quote = error.quotedText();
+  if (!TurnsDirection(QString::fromUtf8(quote.data(), static_cast<qsizetype>(quote.size())))) return error.message();
+  return error.MessageQuoting("\u2068" + quote + "\u2069");
 }
 
 // A quoted text may hold a NUL byte, and what() ends at the first one.
 QString BoxText(const std::exception& error) {
   const auto* calcError = dynamic_cast<const CalcError*>(&error);
   if (calcError == nullptr) return QString::fromStdString(ErrorBoxText(error.what()));
-  return QString::fromStdString(ErrorBoxText(calcError->kind() == CalcError::Kind::Conversion
-                                                 ? WithQuoteIsolated(calcError->message())
-                                                 : calcError->message()));
+  return QString::fromStdString(ErrorBoxText(MessageWithQuoteIsolated(*calcError)));
 }
 
 }  // namespace

@@ -6,14 +6,12 @@
 namespace kelbrin {
 namespace {
 
-[[noreturn]] void Raise(CalcError::Kind kind) { throw CalcError::Arithmetic(kind); }
-
 Extended80 Checked(Extended80 result) {
   switch (Classify(result)) {
     case NumberClass::Infinity:
-      Raise(CalcError::Kind::Overflow);
+      throw CalcError::Overflow();
     case NumberClass::NaN:
-      Raise(CalcError::Kind::InvalidOperation);
+      throw CalcError::InvalidOperation();
     default:
       return result;
   }
@@ -26,7 +24,7 @@ Extended80 Subtract(Extended80 a, Extended80 b) { return Checked(a - b); }
 Extended80 Multiply(Extended80 a, Extended80 b) { return Checked(a * b); }
 
 Extended80 Divide(Extended80 a, Extended80 b) {
-  if (IsZero(b)) Raise(IsZero(a) ? CalcError::Kind::InvalidOperation : CalcError::Kind::DivisionByZero);
+  if (IsZero(b)) throw IsZero(a) ? CalcError::InvalidOperation() : CalcError::DivisionByZero();
   return Checked(a / b);
 }
 

@@ -1,30 +1,30 @@
 #include "CalcError.h"
 
-#include <stdexcept>
-
 namespace kelbrin {
 
-CalcError CalcError::Conversion(std::string_view text) {
-  std::string message;
-  message.reserve(text.size() + 40);
-  message += '\'';
-  message += text;
-  message += "' is not a valid floating point value";
-  return CalcError(Kind::Conversion, message);
-}
+CalcError::CalcError(Kind kind, std::string_view quoted)
+    : kind_(kind), quoted_(quoted), message_(MessageQuoting(quoted)) {}
 
-CalcError CalcError::Arithmetic(Kind kind) {
-  switch (kind) {
+CalcError CalcError::Conversion(std::string_view text) { return CalcError(Kind::Conversion, text); }
+
+std::string CalcError::MessageQuoting(std::string_view quote) const {
+  switch (kind_) {
+    case Kind::Conversion: {
+      std::string message;
+      message.reserve(quote.size() + 40);
+      message += '\'';
+      message += quote;
+      message += "' is not a valid floating point value";
+      return message;
+    }
     case Kind::InvalidOperation:
-      return CalcError(kind, "Invalid floating point operation");
+      return "Invalid floating point operation";
     case Kind::DivisionByZero:
-      return CalcError(kind, "Floating point division by zero");
+      return "Floating point division by zero";
     case Kind::Overflow:
-      return CalcError(kind, "Floating point overflow");
-    case Kind::Conversion:
       break;
   }
-  throw std::logic_error("CalcError::Arithmetic takes an arithmetic kind");
+  return "Floating point overflow";
 }
 
 std::string ErrorBoxText(std::string_view message) {

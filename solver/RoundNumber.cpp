@@ -17,11 +17,11 @@ constexpr Extended80 kMinusTwoPow63 = Extended80::FromBits(0x8000 | (kExponentBi
 int64_t RoundNumber(Extended80 value) {
   const NumberClass kind = Classify(value);
   if (kind == NumberClass::Infinity || kind == NumberClass::NaN)
-    throw CalcError::Arithmetic(CalcError::Kind::InvalidOperation);
+    throw CalcError::InvalidOperation();
   FpuGuard guard;
   const Extended80 rounded = RoundToIntegral(value);
   if (Less(rounded, kMinusTwoPow63) || !Less(rounded, kTwoPow63))
-    throw CalcError::Arithmetic(CalcError::Kind::InvalidOperation);
+    throw CalcError::InvalidOperation();
   return ToInt64(rounded);
 }
 

@@ -136,7 +136,7 @@ class ErrorReportTest : public QObject {
   void clickedHandlerReportsAtItsEdge() {
     QPushButton button(QStringLiteral("&Megold"), &window);
     connect(&button, &QPushButton::clicked, [] {
-      kelbrin::RunReportingErrors([] { throw CalcError::Arithmetic(CalcError::Kind::Overflow); });
+      kelbrin::RunReportingErrors([] { throw CalcError::Overflow(); });
     });
     button.show();
     SeenBox seen;

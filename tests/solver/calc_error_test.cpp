@@ -32,10 +32,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CalcErrorTest, ArithmeticKindsCarryTheirMessages) {
   using Kind = CalcError::Kind;
-  EXPECT_STREQ(CalcError::Arithmetic(Kind::InvalidOperation).what(), "Invalid floating point operation");
-  EXPECT_STREQ(CalcError::Arithmetic(Kind::DivisionByZero).what(), "Floating point division by zero");
-  EXPECT_STREQ(CalcError::Arithmetic(Kind::Overflow).what(), "Floating point overflow");
-  EXPECT_EQ(CalcError::Arithmetic(Kind::Overflow).kind(), Kind::Overflow);
+  EXPECT_STREQ(CalcError::InvalidOperation().what(), "Invalid floating point operation");
+  EXPECT_STREQ(CalcError::DivisionByZero().what(), "Floating point division by zero");
+  EXPECT_STREQ(CalcError::Overflow().what(), "Floating point overflow");
+  EXPECT_EQ(CalcError::Overflow().kind(), Kind::Overflow);
+  EXPECT_EQ(CalcError::InvalidOperation().kind(), Kind::InvalidOperation);
+  EXPECT_EQ(CalcError::DivisionByZero().kind(), Kind::DivisionByZero);
+  EXPECT_EQ(CalcError::Overflow().quotedText(), "");
+  EXPECT_EQ(CalcError::Overflow().MessageQuoting("x"), "Floating point overflow");
 }
 
 TEST(CalcErrorTest, ConversionQuotesTheWholeTextUntrimmed) {
@@ -44,6 +48,13 @@ TEST(CalcErrorTest, ConversionQuotesTheWholeTextUntrimmed) {
   EXPECT_STREQ(error.what(), "' 1,5\t' is not a valid floating point value");
   EXPECT_EQ(CalcError::Conversion(std::string("a\0b", 3)).message(),
             std::string("'a\0b' is not a valid floating point value", 41));
+}
+
+TEST(CalcErrorTest, ConversionKeepsItsQuotedTextApartFromTheMessage) {
+  const CalcError error = CalcError::Conversion("'1'");
+  EXPECT_EQ(error.quotedText(), "'1'");
+  EXPECT_EQ(error.MessageQuoting("<1>"), "'<1>' is not a valid floating point value");
+  EXPECT_EQ(error.MessageQuoting(error.quotedText()), error.message());
 }
 
 }  // namespace
