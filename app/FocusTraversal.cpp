@@ -10,9 +10,13 @@ namespace kelbrin {
 
 namespace {
 
-int TabOrderOf(const QWidget* control) { return control->property("TabOrder").toInt(); }
+constexpr char kTabOrder[] = "TabOrder";
+
+int TabOrderOf(const QWidget* control) { return control->property(kTabOrder).toInt(); }
 
 }  // namespace
+
+bool IsWindowedControl(const QWidget& widget) { return widget.property(kTabOrder).isValid(); }
 
 QList<QWidget*> ChildControls(const QWidget& container) {
   QList<QWidget*> children;
@@ -21,7 +25,7 @@ QList<QWidget*> ChildControls(const QWidget& container) {
     return children;
   }
   for (QWidget* child : container.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-    if (child->property("TabOrder").isValid()) children.append(child);
+    if (IsWindowedControl(*child)) children.append(child);
   }
   std::stable_sort(children.begin(), children.end(),
                    [](const QWidget* a, const QWidget* b) { return TabOrderOf(a) < TabOrderOf(b); });

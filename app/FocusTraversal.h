@@ -13,6 +13,10 @@ class QWidget;
 
 namespace kelbrin {
 
+// A windowed control: a widget whose form gives it a "TabOrder". Labels are
+// not; the pages of a tab widget are controls without being windowed ones.
+bool IsWindowedControl(const QWidget& widget);
+
 // The direct child controls of `container`, in TabOrder.
 QList<QWidget*> ChildControls(const QWidget& container);
 // Every control under `root`, each container followed by its children.

@@ -3,10 +3,11 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
-#include <QVariant>
 #include <QWidget>
 
 #include <cmath>
+
+#include "FocusTraversal.h"
 
 namespace kelbrin {
 
@@ -23,7 +24,7 @@ QRect ScaleRect(const QRect& r, double factor) {
 }
 
 bool IsFormControl(const QWidget& w) {
-  return w.property("TabOrder").isValid() || qobject_cast<const QLabel*>(&w) != nullptr;
+  return IsWindowedControl(w) || qobject_cast<const QLabel*>(&w) != nullptr;
 }
 
 QSize ExtentOfChildren(const QWidget& container) {

@@ -7,7 +7,6 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QVariant>
 #include <QWidget>
 
 #include "Accelerator.h"
@@ -28,8 +27,6 @@ bool HandlesKeysItself(const QWidget* focused) {
 bool IsAltCombination(Qt::KeyboardModifiers modifiers) {
   return modifiers.testFlag(Qt::AltModifier) && !modifiers.testFlag(Qt::ControlModifier);
 }
-
-bool IsWindowedControl(const QWidget& w) { return w.property("TabOrder").isValid(); }
 
 bool Matches(const QString& caption, char32_t typed) {
   const std::optional<char32_t> accelerator = AcceleratorOf(caption);
