@@ -1,9 +1,14 @@
 #include "RegionalSettings.h"
 
-#include "DecimalMark.h"
-
 namespace kelbrin {
+namespace {
 
-void ReadRegionalSettings() { SetDecimalMark(UserLocaleDecimalMark()); }
+DecimalMark decimalMark;
+
+}  // namespace
+
+void ReadRegionalSettings() { decimalMark = UserLocaleDecimalMark(); }
+
+DecimalMark RegionalDecimalMark() { return decimalMark; }
 
 }  // namespace kelbrin

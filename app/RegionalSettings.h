@@ -1,5 +1,9 @@
 #pragma once
 // The regional formats the program follows: of them it uses only DecimalMark.
+// The window keeps the user's current mark here, the one place it is held; every
+// solve operation the window runs is handed it.
+
+#include "DecimalMark.h"
 
 namespace kelbrin {
 
@@ -7,5 +11,8 @@ namespace kelbrin {
 // they are now). Texts already shown keep their mark; the next conversion uses
 // the new one.
 void ReadRegionalSettings();
+
+// The decimal mark as last read; "." before the first read.
+DecimalMark RegionalDecimalMark();
 
 }  // namespace kelbrin

@@ -8,8 +8,9 @@
 #include "FirstLineOnly.h"
 #include "FormGeometry.h"
 #include "KeyboardRules.h"
+#include "Puzzles.h"
+#include "RegionalSettings.h"
 #include "ReportError.h"
-#include "Solvers.h"
 #include "ui_Unit1.h"
 
 namespace {
@@ -51,9 +52,9 @@ void TForm1::ConnectClick(QPushButton* button, void (TForm1::*handler)()) {
 TForm1::~TForm1() = default;
 
 void TForm1::Button1Click() { close(); }
-void TForm1::Button2Click() { kelbrin::SolveCheese(controls_); }
-void TForm1::Button3Click() { kelbrin::SolveReservoir(controls_); }
-void TForm1::Button4Click() { kelbrin::SolveShells(controls_); }
+void TForm1::Button2Click() { kelbrin::SolveCheese(controls_, kelbrin::RegionalDecimalMark()); }
+void TForm1::Button3Click() { kelbrin::SolveReservoir(controls_, kelbrin::RegionalDecimalMark()); }
+void TForm1::Button4Click() { kelbrin::SolveShells(controls_, kelbrin::RegionalDecimalMark()); }
 
 void TForm1::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);

@@ -4,14 +4,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include <span>
 #include <string>
 #include <vector>
 
 #include "CalcError.h"
 #include "Corpus.h"
 #include "NumberText.h"
-#include "Solvers.h"
+#include "Puzzles.h"
 #include "Registration.h"
 #include "TextHolder.h"
 
@@ -63,30 +62,29 @@ void RegisterRound() {
 
 struct SolveCase {
   const char* name;
-  void (*solve)(ControlTexts&);
-  std::span<const InputText> inputs;
-  InputText changed;  // replaces one default text; an empty control name keeps them all
+  const Puzzle& puzzle;
+  InputControl changed;  // replaces one default text; an empty control name keeps them all
 };
 
 // The failing cases raise their CalcError part-way, as a click would.
 const SolveCase kSolveCases[] = {
-    {"cheese, defaults", SolveCheese, kCheeseInputs, {}},
-    {"cheese, Edit2 0 (division by zero)", SolveCheese, kCheeseInputs, {"Edit2", "0"}},
-    {"reservoir, defaults", SolveReservoir, kReservoirInputs, {}},
-    {"reservoir, Edit7 15 (invalid operation)", SolveReservoir, kReservoirInputs, {"Edit7", "15"}},
-    {"shells, Edit14 100", SolveShells, kShellsInputs, {"Edit14", "100"}},
-    {"shells, defaults (empty, conversion error)", SolveShells, kShellsInputs, {}},
+    {"cheese, defaults", PuzzleNamed("sajt"), {}},
+    {"cheese, Edit2 0 (division by zero)", PuzzleNamed("sajt"), {"Edit2", "0"}},
+    {"reservoir, defaults", PuzzleNamed("viztarozo"), {}},
+    {"reservoir, Edit7 15 (invalid operation)", PuzzleNamed("viztarozo"), {"Edit7", "15"}},
+    {"shells, Edit14 100", PuzzleNamed("kagylok"), {"Edit14", "100"}},
+    {"shells, defaults (empty, conversion error)", PuzzleNamed("kagylok"), {}},
 };
 
 void RegisterSolve() {
   for (const SolveCase& c : kSolveCases) {
     benchmark::RegisterBenchmark((std::string("solve/") + c.name + "/" + kImplementation).c_str(),
-                                 [c](benchmark::State& state) {
-                                   TextHolder holder(c.inputs);
-                                   if (!c.changed.control.empty()) holder.SetText(c.changed.control, c.changed.text);
+                                 [&c](benchmark::State& state) {
+                                   TextHolder holder(c.puzzle.inputs);
+                                   if (!c.changed.control.empty()) holder.SetText(c.changed.control, c.changed.defaultText);
                                    for (auto _ : state) {
                                      try {
-                                       c.solve(holder);
+                                       c.puzzle.solve(holder, DecimalMark());
                                      } catch (const CalcError& error) {
                                        benchmark::DoNotOptimize(error.kind());
                                      }

@@ -1,7 +1,11 @@
 #include "Corpus.h"
 
+#include <string_view>
+
 #include "Arithmetic.h"
 #include "NumberText.h"
+#include "Puzzles.h"
+#include "TextHolder.h"
 
 namespace kelbrin::bench {
 namespace {
@@ -14,18 +18,14 @@ std::string RepeatedDigits(size_t count) {
 
 Extended80 Read(const char* text) { return ParseNumberText(text, DecimalMark()); }
 
-// The radius and the solution of the cheese puzzle with its default inputs,
-// computed with the solver's own steps so that they carry all 64 bits.
-constexpr Extended80 kPi = Extended80::FromBits(0x4000, 0xC90FDAA22168C235);
-
-Extended80 CheeseRadius() { return Divide(Divide(Read("24"), kPi), Read("2")); }
-
-Extended80 CheeseSolution() {
-  const Extended80 radius = CheeseRadius();
-  const Extended80 circleArea = Multiply(Multiply(radius, radius), kPi);
-  const Extended80 side = Divide(Read("10"), Read("4"));
-  const Extended80 squareArea = Multiply(side, side);
-  return Multiply(Subtract(circleArea, squareArea), Divide(Read("18"), squareArea));
+// An output of the cheese puzzle with its default inputs, read back from the
+// text the puzzle shows: the value a user sees.
+Extended80 CheeseOutput(std::string_view control) {
+  TextHolder holder(kCheeseInputs);
+  SolveCheese(holder, DecimalMark());
+  for (const OutputControl& output : kCheeseOutputs)
+    if (output.control == control) return Read(holder.Text(control).substr(output.prefix.size()).c_str());
+  return {};
 }
 
 }  // namespace
@@ -47,9 +47,9 @@ std::vector<ParseCase> ParseCorpus() {
 
 std::vector<ValueCase> FormatValues() {
   return {
-      {"3.8197 (cheese radius)", CheeseRadius()},
+      {"3.8197 (cheese radius)", CheeseOutput("Label5")},
       {"1/3", Divide(Read("1"), Read("3"))},
-      {"114.009 (cheese solution)", CheeseSolution()},
+      {"114.009 (cheese solution)", CheeseOutput("Edit4")},
       {"1e15-0.5", Read("999999999999999.5")},
       {"1e300", Read("1e300")},
       {"1.18e4932", Read("1.18e4932")},

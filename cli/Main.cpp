@@ -8,9 +8,9 @@
 // Exit status: 0 on success, 1 when a step fails (stderr holds the error box's
 // text), 2 on bad usage.
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
-#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -20,7 +20,8 @@
 #include "CalcError.h"
 #include "DecimalMark.h"
 #include "NumberText.h"
-#include "Solvers.h"
+#include "Puzzles.h"
+#include "TextHolder.h"
 
 namespace kelbrin {
 namespace {
@@ -28,22 +29,42 @@ namespace {
 constexpr int kFailed = 1;
 constexpr int kBadUsage = 2;
 
-constexpr std::string_view kUsage =
-    "Használat:\n"
-    "  kelbrin-solve [--decimal-mark=C] sajt|viztarozo|kagylok [VEZÉRLŐ=SZÖVEG]...\n"
-    "  kelbrin-solve [--decimal-mark=C] parse SZÖVEG\n"
-    "  kelbrin-solve [--decimal-mark=C] format S EEEE MMMMMMMMMMMMMMMM\n"
-    "  kelbrin-solve [--decimal-mark=C] round SZÖVEG\n"
-    "A feladványok bemenetei (VEZÉRLŐ): sajt: Edit1 Edit2 Edit3;\n"
-    "viztarozo: Edit5 Edit6 Edit7 Edit8 Edit10 Edit13; kagylok: Edit14.\n";
-
 void Print(std::FILE* stream, std::string_view text) { std::fwrite(text.data(), 1, text.size(), stream); }
+
+// Characters, not bytes: a UTF-8 text has one lead byte per character.
+size_t Columns(std::string_view text) {
+  return static_cast<size_t>(std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+// The puzzles' names and inputs come from the puzzle table; the list of inputs
+// is wrapped at 80 columns, a puzzle never split.
+std::string Usage() {
+  std::string names;
+  for (const Puzzle& puzzle : kPuzzles) (names.empty() ? names : names += '|') += puzzle.name;
+  std::string text = "Használat:\n  kelbrin-solve [--decimal-mark=C] " + names + " [VEZÉRLŐ=SZÖVEG]...\n"
+                     "  kelbrin-solve [--decimal-mark=C] parse SZÖVEG\n"
+                     "  kelbrin-solve [--decimal-mark=C] format S EEEE MMMMMMMMMMMMMMMM\n"
+                     "  kelbrin-solve [--decimal-mark=C] round SZÖVEG\n";
+  std::string line = "A feladványok bemenetei (VEZÉRLŐ):";
+  for (const Puzzle& puzzle : kPuzzles) {
+    std::string entry = std::string(puzzle.name) + ":";
+    for (const InputControl& input : puzzle.inputs) entry += " " + std::string(input.control);
+    entry += &puzzle == &kPuzzles[std::size(kPuzzles) - 1] ? "." : ";";
+    if (Columns(line) + 1 + Columns(entry) > 80) {
+      text += line + "\n";
+      line = entry;
+    } else {
+      line += " " + entry;
+    }
+  }
+  return text + line + "\n";
+}
 
 int BadUsage(std::string_view why) {
   Print(stderr, "kelbrin-solve: ");
   Print(stderr, why);
   Print(stderr, "\n");
-  Print(stderr, kUsage);
+  Print(stderr, Usage());
   return kBadUsage;
 }
 
@@ -54,65 +75,38 @@ int Failed(const CalcError& error) {
   return kFailed;
 }
 
-// The controls of one puzzle: its inputs, and each output also written as a line.
-class CommandLineControls : public ControlTexts {
- public:
-  explicit CommandLineControls(std::span<const InputText> inputs) {
-    for (const InputText& input : inputs) texts_.emplace(input.control, input.text);
-  }
-  bool SetInput(std::string_view control, std::string_view text) {
-    const auto found = texts_.find(control);
-    if (found == texts_.end()) return false;
-    found->second = text;
-    return true;
-  }
-  std::string Text(std::string_view control) const override {
-    const auto found = texts_.find(control);
-    return found == texts_.end() ? std::string() : found->second;
-  }
-  void SetText(std::string_view control, std::string_view text) override {
-    texts_.insert_or_assign(std::string(control), std::string(text));
-    Print(stdout, control);
-    Print(stdout, "\t");
-    Print(stdout, text);
-    Print(stdout, "\n");
-  }
+bool IsInputOf(const Puzzle& puzzle, std::string_view control) {
+  return std::ranges::any_of(puzzle.inputs, [control](const InputControl& input) { return input.control == control; });
+}
 
- private:
-  std::map<std::string, std::string, std::less<>> texts_;
-};
+void PrintLine(std::string_view control, std::string_view text) {
+  Print(stdout, control);
+  Print(stdout, "\t");
+  Print(stdout, text);
+  Print(stdout, "\n");
+}
 
-struct Puzzle {
-  std::string_view name;
-  void (*solve)(ControlTexts&);
-  std::span<const InputText> inputs;
-};
-
-constexpr Puzzle kPuzzles[] = {
-    {"sajt", SolveCheese, kCheeseInputs},
-    {"viztarozo", SolveReservoir, kReservoirInputs},
-    {"kagylok", SolveShells, kShellsInputs},
-};
-
-int RunPuzzle(const Puzzle& puzzle, std::span<const std::string_view> assignments) {
-  CommandLineControls controls(puzzle.inputs);
+// Each output is printed the moment it is written, one line per output control.
+int RunPuzzle(const Puzzle& puzzle, std::span<const std::string_view> assignments, DecimalMark mark) {
+  TextHolder controls(puzzle.inputs);
   for (std::string_view assignment : assignments) {
     const size_t equals = assignment.find('=');
-    if (equals == std::string_view::npos ||
-        !controls.SetInput(assignment.substr(0, equals), assignment.substr(equals + 1)))
+    if (equals == std::string_view::npos || !IsInputOf(puzzle, assignment.substr(0, equals)))
       return BadUsage("nem bemenete ennek a feladványnak: " + std::string(assignment));
+    controls.SetText(assignment.substr(0, equals), assignment.substr(equals + 1));
   }
+  controls.OnWrite(PrintLine);
   try {
-    puzzle.solve(controls);
+    puzzle.solve(controls, mark);
   } catch (const CalcError& error) {
     return Failed(error);
   }
   return 0;
 }
 
-int RunParse(std::string_view text) {
+int RunParse(std::string_view text, DecimalMark mark) {
   try {
-    const Extended80Bits bits = ParseNumberText(text).Bits();
+    const Extended80Bits bits = ParseNumberText(text, mark).Bits();
     std::printf("%u %04X %016llX\n", bits.signExponent >> 15, bits.signExponent & kExponentFieldMax,
                 static_cast<unsigned long long>(bits.significand));
   } catch (const CalcError& error) {
@@ -130,20 +124,21 @@ std::optional<T> ParseHex(std::string_view text, size_t digits) {
   return value;
 }
 
-int RunFormat(std::string_view sign, std::string_view exponent, std::string_view significand) {
+int RunFormat(std::string_view sign, std::string_view exponent, std::string_view significand,
+              DecimalMark mark) {
   const auto exponentField = ParseHex<uint16_t>(exponent, 4);
   const auto significandField = ParseHex<uint64_t>(significand, 16);
   if ((sign != "0" && sign != "1") || !exponentField || *exponentField > kExponentFieldMax || !significandField)
     return BadUsage("a format után előjelbit (0 vagy 1), 4 és 16 hexadecimális számjegy áll");
   const auto signExponent = static_cast<uint16_t>((sign == "1" ? 0x8000 : 0) | *exponentField);
-  Print(stdout, FormatNumberText(Extended80::FromBits(signExponent, *significandField)));
+  Print(stdout, FormatNumberText(Extended80::FromBits(signExponent, *significandField), mark));
   Print(stdout, "\n");
   return 0;
 }
 
-int RunRound(std::string_view text) {
+int RunRound(std::string_view text, DecimalMark mark) {
   try {
-    Print(stdout, FormatIntegerText(RoundNumber(ParseNumberText(text))));
+    Print(stdout, FormatIntegerText(RoundNumber(ParseNumberText(text, mark))));
     Print(stdout, "\n");
   } catch (const CalcError& error) {
     return Failed(error);
@@ -152,22 +147,22 @@ int RunRound(std::string_view text) {
 }
 
 int Run(std::span<const std::string_view> args) {
-  SetDecimalMark(UserLocaleDecimalMark());
+  DecimalMark mark = UserLocaleDecimalMark();
   constexpr std::string_view kMarkOption = "--decimal-mark=";
   if (!args.empty() && args[0].starts_with(kMarkOption)) {
-    const std::optional<DecimalMark> mark = DecimalMark::FromUtf8(args[0].substr(kMarkOption.size()));
-    if (!mark) return BadUsage("a --decimal-mark után pontosan egy karakter áll");
-    SetDecimalMark(*mark);
+    const std::optional<DecimalMark> given = DecimalMark::FromUtf8(args[0].substr(kMarkOption.size()));
+    if (!given) return BadUsage("a --decimal-mark után pontosan egy karakter áll");
+    mark = *given;
     args = args.subspan(1);
   }
   if (args.empty()) return BadUsage("hiányzik a parancs");
   const std::string_view command = args[0];
   const auto operands = args.subspan(1);
   for (const Puzzle& puzzle : kPuzzles)
-    if (command == puzzle.name) return RunPuzzle(puzzle, operands);
-  if (command == "parse" && operands.size() == 1) return RunParse(operands[0]);
-  if (command == "round" && operands.size() == 1) return RunRound(operands[0]);
-  if (command == "format" && operands.size() == 3) return RunFormat(operands[0], operands[1], operands[2]);
+    if (command == puzzle.name) return RunPuzzle(puzzle, operands, mark);
+  if (command == "parse" && operands.size() == 1) return RunParse(operands[0], mark);
+  if (command == "round" && operands.size() == 1) return RunRound(operands[0], mark);
+  if (command == "format" && operands.size() == 3) return RunFormat(operands[0], operands[1], operands[2], mark);
   return BadUsage("ismeretlen parancs vagy rossz számú paraméter: " + std::string(command));
 }
 

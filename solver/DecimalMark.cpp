@@ -31,8 +31,6 @@ bool IsWellFormedCharacter(std::string_view s) {
   return code >= kSmallest[length] && code <= 0x10FFFF && !(code >= 0xD800 && code <= 0xDFFF);
 }
 
-DecimalMark current;
-
 }  // namespace
 
 std::optional<DecimalMark> DecimalMark::FromUtf8(std::string_view utf8) {
@@ -42,10 +40,6 @@ std::optional<DecimalMark> DecimalMark::FromUtf8(std::string_view utf8) {
   mark.size_ = static_cast<uint8_t>(utf8.size());
   return mark;
 }
-
-DecimalMark CurrentDecimalMark() { return current; }
-
-void SetDecimalMark(DecimalMark mark) { current = mark; }
 
 DecimalMark UserLocaleDecimalMark() {
   const locale_t locale = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(nullptr));

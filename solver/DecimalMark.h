@@ -1,8 +1,11 @@
 #pragma once
 // The decimal separator that ParseNumberText accepts and FormatNumberText writes:
-// one character, held as its UTF-8 encoding. It is the one piece of process-wide
-// state of the core; the program sets it from the user's locale at start-up and
-// whenever the regional settings change, and every conversion reads it as it runs.
+// one character, held as its UTF-8 encoding.
+//
+// The core keeps no mark of its own, nor any other mutable global: every
+// conversion and every solve operation is handed the mark by its caller. The
+// window keeps the user's current mark and reads it again when the regional
+// settings change; kelbrin-solve takes it from its options or the locale once.
 
 #include <cstdint>
 #include <optional>
@@ -27,9 +30,6 @@ class DecimalMark {
   char bytes_[4] = {'.', 0, 0, 0};
   uint8_t size_ = 1;
 };
-
-DecimalMark CurrentDecimalMark();
-void SetDecimalMark(DecimalMark mark);
 
 // The decimal point of the user's LC_NUMERIC locale (LC_ALL, LC_NUMERIC, LANG),
 // read without touching the process locale; "." when the locale cannot be loaded

@@ -157,6 +157,4 @@ std::string FormatNumberText(Extended80 value, DecimalMark mark) {
   return std::string(buffer, FormatNumberText(value, mark, buffer));
 }
 
-std::string FormatNumberText(Extended80 value) { return FormatNumberText(value, CurrentDecimalMark()); }
-
 }  // namespace kelbrin

@@ -1,6 +1,6 @@
 #pragma once
-// The four conversions between number texts and values, with the DecimalMark
-// in force at the moment of the call unless one is given.
+// The four conversions between number texts and values; the two that read or
+// write a decimal mark are given it.
 
 #include <cstddef>
 #include <cstdint>
@@ -20,7 +20,6 @@ namespace kelbrin {
 std::optional<Extended80> TryParseNumberText(std::string_view text, DecimalMark mark);
 // As above; a rejected text raises the conversion CalcError quoting it.
 Extended80 ParseNumberText(std::string_view text, DecimalMark mark);
-Extended80 ParseNumberText(std::string_view text);
 
 // General format with at most 15 significant digits: fixed notation for
 // magnitudes from 0.0001 up to 1E15, scientific otherwise; "0" for zeros and
@@ -29,7 +28,6 @@ inline constexpr size_t kMaxNumberTextSize = 32;
 // Writes at most kMaxNumberTextSize bytes to `out` and returns how many.
 size_t FormatNumberText(Extended80 value, DecimalMark mark, char* out);
 std::string FormatNumberText(Extended80 value, DecimalMark mark);
-std::string FormatNumberText(Extended80 value);
 
 // The nearest integer, ties to even; the invalid-operation CalcError when it lies
 // outside the signed 64-bit range or the value is not finite.

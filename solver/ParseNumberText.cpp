@@ -151,6 +151,4 @@ Extended80 ParseNumberText(std::string_view text, DecimalMark mark) {
   throw CalcError::Conversion(text);
 }
 
-Extended80 ParseNumberText(std::string_view text) { return ParseNumberText(text, CurrentDecimalMark()); }
-
 }  // namespace kelbrin

@@ -2,8 +2,8 @@
 // times too long; how many days the unsaturated part of its water lasts.
 
 #include "Arithmetic.h"
+#include "Puzzles.h"
 #include "SolveSteps.h"
-#include "Solvers.h"
 
 namespace kelbrin {
 
@@ -13,32 +13,43 @@ constexpr Extended80 kTwo = ExactInteger(2);
 constexpr Extended80 kThree = ExactInteger(3);
 constexpr Extended80 kHundred = ExactInteger(100);
 constexpr Extended80 kThousand = ExactInteger(1000);
+
+constexpr std::string_view kSideA = InputNamed(kReservoirInputs, "Edit5");
+constexpr std::string_view kSideB = InputNamed(kReservoirInputs, "Edit6");
+constexpr std::string_view kSideC = InputNamed(kReservoirInputs, "Edit7");
+constexpr std::string_view kHeight = InputNamed(kReservoirInputs, "Edit8");
+constexpr std::string_view kWaterUse = InputNamed(kReservoirInputs, "Edit10");
+constexpr std::string_view kSaturation = InputNamed(kReservoirInputs, "Edit13");
+constexpr OutputControl kTriangleArea = OutputNamed(kReservoirOutputs, "Label13");
+constexpr OutputControl kVolume = OutputNamed(kReservoirOutputs, "Label14");
+constexpr OutputControl kSolution = OutputNamed(kReservoirOutputs, "Edit12");
+constexpr OutputControl kRounded = OutputNamed(kReservoirOutputs, "Edit11");
 }  // namespace
 
-void SolveReservoir(ControlTexts& controls) {
-  using namespace steps;
+void SolveReservoir(ControlTexts& texts, DecimalMark mark) {
   FpuGuard guard;
+  steps::PuzzleControls controls(texts, mark);
 
-  const Extended80 a = Divide(ParseInput(controls, "Edit5"), kThree);
-  const Extended80 b = Divide(ParseInput(controls, "Edit6"), kThree);
-  const Extended80 c = Divide(ParseInput(controls, "Edit7"), kThree);
-  const Extended80 h = Divide(ParseInput(controls, "Edit8"), kThree);
+  const Extended80 a = Divide(controls.Read(kSideA), kThree);
+  const Extended80 b = Divide(controls.Read(kSideB), kThree);
+  const Extended80 c = Divide(controls.Read(kSideC), kThree);
+  const Extended80 h = Divide(controls.Read(kHeight), kThree);
 
   // Heron's formula.
   const Extended80 s = Divide(Add(Add(a, b), c), kTwo);
   const Extended80 area = SquareRootOf(
       Multiply(Multiply(Multiply(Subtract(s, a), s), Subtract(s, b)), Subtract(s, c)));
-  WriteLabel(controls, "Label13", "Háromszög területe: ", area);
+  controls.Write(kTriangleArea, area);
 
   const Extended80 volume = Multiply(area, h);
-  WriteLabel(controls, "Label14", "Medence térfogata: ", volume);
+  controls.Write(kVolume, volume);
 
-  const Extended80 unsaturated = Subtract(kOne, Divide(ParseInput(controls, "Edit13"), kHundred));
-  const Extended80 waterUse = ParseInput(controls, "Edit10");
+  const Extended80 unsaturated = Subtract(kOne, Divide(controls.Read(kSaturation), kHundred));
+  const Extended80 waterUse = controls.Read(kWaterUse);
   const Extended80 days = Divide(Multiply(Multiply(volume, kThousand), unsaturated), waterUse);
-  WriteEdit(controls, "Edit12", days);
+  controls.Write(kSolution, days);
 
-  WriteRoundedSolution(controls, "Edit12", "Edit11");
+  controls.WriteRounded(kSolution, kRounded);
 }
 
 }  // namespace kelbrin

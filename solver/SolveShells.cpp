@@ -1,8 +1,8 @@
 // The n for which 1 + 2 + ... + n is the number of shells: n(n+1)/2 = N.
 
 #include "Arithmetic.h"
+#include "Puzzles.h"
 #include "SolveSteps.h"
-#include "Solvers.h"
 
 namespace kelbrin {
 
@@ -10,17 +10,21 @@ namespace {
 constexpr Extended80 kTwo = ExactInteger(2);
 constexpr Extended80 kQuarter = Extended80::FromBits(kExponentBias - 2, kIntegerBit);
 constexpr Extended80 kMinusHalf = Extended80::FromBits(0x8000 | (kExponentBias - 1), kIntegerBit);
+
+constexpr std::string_view kShells = InputNamed(kShellsInputs, "Edit14");
+constexpr OutputControl kSolution = OutputNamed(kShellsOutputs, "Edit15");
+constexpr OutputControl kRounded = OutputNamed(kShellsOutputs, "Edit16");
 }  // namespace
 
-void SolveShells(ControlTexts& controls) {
-  using namespace steps;
+void SolveShells(ControlTexts& texts, DecimalMark mark) {
   FpuGuard guard;
+  steps::PuzzleControls controls(texts, mark);
 
-  const Extended80 shells = ParseInput(controls, "Edit14");
+  const Extended80 shells = controls.Read(kShells);
   const Extended80 n = Add(SquareRootOf(Add(Multiply(shells, kTwo), kQuarter)), kMinusHalf);
-  WriteEdit(controls, "Edit15", n);
+  controls.Write(kSolution, n);
 
-  WriteRoundedSolution(controls, "Edit15", "Edit16");
+  controls.WriteRounded(kSolution, kRounded);
 }
 
 }  // namespace kelbrin

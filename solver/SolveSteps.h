@@ -3,39 +3,41 @@
 
 #include <cstddef>
 #include <cstring>
-#include <string>
 #include <string_view>
 
 #include "ControlTexts.h"
+#include "DecimalMark.h"
 #include "Extended80.h"
 #include "NumberText.h"
+#include "Puzzles.h"
 
 namespace kelbrin::steps {
 
-inline Extended80 ParseInput(const ControlTexts& controls, std::string_view control) {
-  return ParseNumberText(controls.Text(control));
-}
+// The controls of one run, and the mark their numbers are read and written with.
+class PuzzleControls {
+ public:
+  PuzzleControls(ControlTexts& controls, DecimalMark mark) : controls_(controls), mark_(mark) {}
 
-// A label output: its fixed prefix, then the value; prefixes never accumulate.
-// The prefix is a literal, so the whole text fits a buffer on the stack.
-template <size_t N>
-void WriteLabel(ControlTexts& controls, std::string_view label, const char (&prefix)[N], Extended80 value) {
-  constexpr size_t kPrefixSize = N - 1;
-  char text[kPrefixSize + kMaxNumberTextSize];
-  std::memcpy(text, prefix, kPrefixSize);
-  const size_t size = kPrefixSize + FormatNumberText(value, CurrentDecimalMark(), text + kPrefixSize);
-  controls.SetText(label, std::string_view(text, size));
-}
+  Extended80 Read(std::string_view control) const { return ParseNumberText(controls_.Text(control), mark_); }
 
-inline void WriteEdit(ControlTexts& controls, std::string_view edit, Extended80 value) {
-  char text[kMaxNumberTextSize];
-  controls.SetText(edit, std::string_view(text, FormatNumberText(value, CurrentDecimalMark(), text)));
-}
+  // The output's fixed prefix, then the value; prefixes never accumulate. Every
+  // prefix fits kMaxLabelPrefixSize, so the whole text fits a buffer on the stack.
+  void Write(const OutputControl& output, Extended80 value) {
+    char text[kMaxLabelPrefixSize + kMaxNumberTextSize];
+    std::memcpy(text, output.prefix.data(), output.prefix.size());
+    const size_t size = output.prefix.size() + FormatNumberText(value, mark_, text + output.prefix.size());
+    controls_.SetText(output.control, std::string_view(text, size));
+  }
 
-// The rounded solution is the rounding of the solution as displayed, so it is
-// read back from the solution's box rather than taken from the unformatted value.
-inline void WriteRoundedSolution(ControlTexts& controls, std::string_view solution, std::string_view rounded) {
-  controls.SetText(rounded, FormatIntegerText(RoundNumber(ParseInput(controls, solution))));
-}
+  // The rounded solution is the rounding of the solution as displayed, so it is
+  // read back from the solution's box rather than taken from the unformatted value.
+  void WriteRounded(const OutputControl& solution, const OutputControl& rounded) {
+    controls_.SetText(rounded.control, FormatIntegerText(RoundNumber(Read(solution.control))));
+  }
+
+ private:
+  ControlTexts& controls_;
+  DecimalMark mark_;
+};
 
 }  // namespace kelbrin::steps

@@ -14,6 +14,7 @@
 
 #include "Application.h"
 #include "DecimalMark.h"
+#include "RegionalSettings.h"
 #include "Unit1.h"
 
 template <typename T = QWidget>
@@ -40,9 +41,11 @@ inline void FocusOn(QWidget& form, const QString& name) {
   control->setFocus(Qt::OtherFocusReason);
 }
 
-// A new window, shown and active, with "." as the decimal mark.
+// A new window, shown and active, with "." as the decimal mark: the tests run
+// with LC_ALL=C.UTF-8.
 inline std::unique_ptr<TForm1> ShowWindow() {
-  kelbrin::SetDecimalMark(kelbrin::DecimalMark{});
+  kelbrin::ReadRegionalSettings();
+  if (!(kelbrin::RegionalDecimalMark() == kelbrin::DecimalMark{})) qFatal("the window tests need \".\" as the decimal mark");
   auto form = std::make_unique<TForm1>();
   form->show();
   form->activateWindow();

@@ -14,6 +14,7 @@
 #include "Application.h"
 #include "DecimalMark.h"
 #include "ErrorBoxProbe.h"
+#include "RegionalSettings.h"
 #include "Unit1.h"
 
 // Declared before the first use of the type as a test column.
@@ -103,7 +104,7 @@ class LifecycleTest : public QObject {
     QFETCH(QString, typed);
     QFETCH(QString, solution);
     SwitchRegionalFormats({});
-    QVERIFY(kelbrin::CurrentDecimalMark() == kelbrin::DecimalMark());
+    QVERIFY(kelbrin::RegionalDecimalMark() == kelbrin::DecimalMark());
     const auto form = ShowForm();
     Control<QLineEdit>(*form, "Edit14").setText(QStringLiteral("100"));
     Solve(*form, "Button4");

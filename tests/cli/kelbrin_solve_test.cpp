@@ -96,6 +96,12 @@ TEST_P(KelbrinSolveUsageTest, ExplainsUsageWithStatusTwo) {
   EXPECT_EQ(result.out, "");
   EXPECT_TRUE(result.err.starts_with("kelbrin-solve: ")) << result.err;
   EXPECT_NE(result.err.find("Használat:"), std::string::npos) << result.err;
+  // Built from the puzzle table, wrapped at 80 columns.
+  EXPECT_NE(result.err.find(" sajt|viztarozo|kagylok [VEZÉRLŐ=SZÖVEG]...\n"), std::string::npos) << result.err;
+  EXPECT_NE(result.err.find("\nA feladványok bemenetei (VEZÉRLŐ): sajt: Edit1 Edit2 Edit3;\n"
+                            "viztarozo: Edit5 Edit6 Edit7 Edit8 Edit10 Edit13; kagylok: Edit14.\n"),
+            std::string::npos)
+      << result.err;
 }
 
 INSTANTIATE_TEST_SUITE_P(

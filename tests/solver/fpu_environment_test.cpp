@@ -10,8 +10,8 @@
 
 #include "CalcError.h"
 #include "NumberText.h"
-#include "Solvers.h"
-#include "TestHolder.h"
+#include "Puzzles.h"
+#include "TextHolder.h"
 #include "TestValues.h"
 
 namespace kelbrin {
@@ -99,20 +99,20 @@ INSTANTIATE_TEST_SUITE_P(
                       Conversion{"Round", [] { RoundNumber(testing::Decimal("2.5")); }},
                       Conversion{"FailingSolve",
                                  [] {
-                                   testing::TestHolder holder(kCheeseInputs);
+                                   TextHolder holder(kCheeseInputs);
                                    holder.SetText("Edit2", "0");
-                                   EXPECT_THROW(SolveCheese(holder), CalcError);
+                                   EXPECT_THROW(SolveCheese(holder, DecimalMark()), CalcError);
                                  }},
                       Conversion{"OverflowingSolve",
                                  [] {
-                                   testing::TestHolder holder(kShellsInputs);
+                                   TextHolder holder(kShellsInputs);
                                    holder.SetText("Edit14", "1e4932");
-                                   EXPECT_THROW(SolveShells(holder), CalcError);
+                                   EXPECT_THROW(SolveShells(holder, DecimalMark()), CalcError);
                                  }},
                       Conversion{"Solve",
                                  [] {
-                                   testing::TestHolder holder(kReservoirInputs);
-                                   SolveReservoir(holder);
+                                   TextHolder holder(kReservoirInputs);
+                                   SolveReservoir(holder, DecimalMark());
                                  }}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -120,10 +120,10 @@ TEST_F(FpuEnvironmentTest, ComputesInExtendedPrecisionWhateverTheCallersPrecisio
   const Extended80 expected = ParseNumberText("3.90765682808141E-26", DecimalMark());
   SetControlWord(kDoublePrecisionRoundUp);
   EXPECT_EQ(ParseNumberText("3.90765682808141E-26", DecimalMark()), expected);
-  testing::TestHolder holder(kCheeseInputs);
-  SolveCheese(holder);
+  TextHolder holder(kCheeseInputs);
+  SolveCheese(holder, DecimalMark());
   SetControlWord(kDefaultControl);
-  EXPECT_EQ(holder.texts["Edit4"], "114.009475998142");
+  EXPECT_EQ(holder.Text("Edit4"), "114.009475998142");
 }
 
 }  // namespace

@@ -114,13 +114,11 @@ TEST(ParseNumberTextTest, UsesTheGivenDecimalMark) {
   EXPECT_FALSE(TryParseNumberText("2\xD9", arabic)) << "half of the mark is not the mark";
 }
 
-TEST(ParseNumberTextTest, ReadsTheMarkInForceAtTheCall) {
-  const DecimalMark saved = CurrentDecimalMark();
-  SetDecimalMark(*DecimalMark::FromUtf8(","));
-  EXPECT_EQ(ParseNumberText("18,5"), Decimal("18.5"));
-  EXPECT_THROW(ParseNumberText("18.5"), CalcError);
-  SetDecimalMark(saved);
-  EXPECT_EQ(ParseNumberText("18.5"), Decimal("18.5"));
+TEST(ParseNumberTextTest, RejectsTheOtherMarkAsAConversionError) {
+  const DecimalMark comma = *DecimalMark::FromUtf8(",");
+  EXPECT_EQ(ParseNumberText("18,5", comma), Decimal("18.5"));
+  EXPECT_THROW(ParseNumberText("18.5", comma), CalcError);
+  EXPECT_EQ(ParseNumberText("18.5", DecimalMark()), Decimal("18.5"));
 }
 
 TEST(ParseNumberTextTest, IsLinearInTheLengthOfAHugeText) {

@@ -7,45 +7,30 @@
 
 #include "CalcError.h"
 #include "DecimalMark.h"
-#include "Solvers.h"
-#include "TestHolder.h"
+#include "Puzzles.h"
+#include "TextHolder.h"
 
 namespace kelbrin {
 namespace {
 
-using testing::TestHolder;
 using Texts = std::map<std::string, std::string>;
 
-enum class Puzzle { Cheese, Reservoir, Shells };
-
-void Solve(Puzzle puzzle, TestHolder& holder) {
-  switch (puzzle) {
-    case Puzzle::Cheese:
-      return SolveCheese(holder);
-    case Puzzle::Reservoir:
-      return SolveReservoir(holder);
-    case Puzzle::Shells:
-      return SolveShells(holder);
+// A holder with a puzzle's default inputs that records the name of each control
+// written, in order.
+struct RecordingHolder {
+  explicit RecordingHolder(const Puzzle& puzzle) : texts(puzzle.inputs) {}
+  void StartRecording() {
+    texts.OnWrite([this](std::string_view control, std::string_view) { written.emplace_back(control); });
   }
-}
-
-TestHolder WithDefaults(Puzzle puzzle) {
-  switch (puzzle) {
-    case Puzzle::Cheese:
-      return TestHolder(kCheeseInputs);
-    case Puzzle::Reservoir:
-      return TestHolder(kReservoirInputs);
-    case Puzzle::Shells:
-      break;
-  }
-  return TestHolder(kShellsInputs);
-}
+  TextHolder texts;
+  std::vector<std::string> written;
+};
 
 // One run: the inputs changed from the defaults, what must be written, in that
 // order, and the error that ends the run (empty when it succeeds).
 struct RunCase {
   const char* name;
-  Puzzle puzzle;
+  const Puzzle* puzzle;
   Texts inputs;
   std::vector<std::pair<std::string, std::string>> written;
   std::string error;
@@ -55,14 +40,15 @@ class SolveRunTest : public ::testing::TestWithParam<RunCase> {};
 
 TEST_P(SolveRunTest, WritesEachResultInOrderAndStopsAtTheFailingStep) {
   const RunCase& run = GetParam();
-  TestHolder holder = WithDefaults(run.puzzle);
-  for (const auto& [control, text] : run.inputs) holder.texts[control] = text;
-  const Texts inputsBefore = holder.texts;
-  holder.texts["Edit9"] = holder.texts["Edit11"] = holder.texts["Edit16"] = "earlier";
+  RecordingHolder holder(*run.puzzle);
+  for (const auto& [control, text] : run.inputs) holder.texts.SetText(control, text);
+  const TextHolder::Texts inputsBefore = holder.texts.texts();
+  for (const char* rounded : {"Edit9", "Edit11", "Edit16"}) holder.texts.SetText(rounded, "earlier");
+  holder.StartRecording();
 
   std::string error;
   try {
-    Solve(run.puzzle, holder);
+    run.puzzle->solve(holder.texts, DecimalMark());
   } catch (const CalcError& e) {
     error = e.message();
   }
@@ -71,15 +57,19 @@ TEST_P(SolveRunTest, WritesEachResultInOrderAndStopsAtTheFailingStep) {
   std::vector<std::string> expectedOrder;
   for (const auto& [control, text] : run.written) {
     expectedOrder.push_back(control);
-    EXPECT_EQ(holder.texts[control], text) << control;
+    EXPECT_EQ(holder.texts.Text(control), text) << control;
   }
   EXPECT_EQ(holder.written, expectedOrder);
   for (const auto& [control, text] : inputsBefore) {
     if (control.starts_with("Edit") && holder.written.end() == std::find(holder.written.begin(), holder.written.end(), control)) {
-      EXPECT_EQ(holder.Text(control), text) << control << " must keep its text";
+      EXPECT_EQ(holder.texts.Text(control), text) << control << " must keep its text";
     }
   }
 }
+
+const Puzzle& kCheese = PuzzleNamed("sajt");
+const Puzzle& kReservoir = PuzzleNamed("viztarozo");
+const Puzzle& kShells = PuzzleNamed("kagylok");
 
 const std::vector<std::pair<std::string, std::string>> kCheeseDefaults = {
     {"Label5", "Kör sugara: 3.81971863420549"},    {"Label6", "Kör területe: 45.8366236104659"},
@@ -99,26 +89,26 @@ std::vector<std::pair<std::string, std::string>> Shells(const std::string& solut
 INSTANTIATE_TEST_SUITE_P(
     Cheese, SolveRunTest,
     ::testing::Values(
-        RunCase{"Defaults", Puzzle::Cheese, {}, kCheeseDefaults, ""},
-        RunCase{"BadCircumference", Puzzle::Cheese, {{"Edit3", "abc"}}, {}, "'abc' is not a valid floating point value"},
-        RunCase{"CircleAreaOverflows", Puzzle::Cheese, {{"Edit3", "1e4932"}},
+        RunCase{"Defaults", &kCheese, {}, kCheeseDefaults, ""},
+        RunCase{"BadCircumference", &kCheese, {{"Edit3", "abc"}}, {}, "'abc' is not a valid floating point value"},
+        RunCase{"CircleAreaOverflows", &kCheese, {{"Edit3", "1e4932"}},
                 {{"Label5", "Kör sugara: 1.59154943091895E4931"}}, "Floating point overflow"},
-        RunCase{"BadPerimeter", Puzzle::Cheese, {{"Edit2", " 10"}, {"Edit3", "24x"}}, {},
+        RunCase{"BadPerimeter", &kCheese, {{"Edit2", " 10"}, {"Edit3", "24x"}}, {},
                 "'24x' is not a valid floating point value"},
-        RunCase{"ZeroSquare", Puzzle::Cheese, {{"Edit2", "0"}}, kCheeseToSquare, "Floating point division by zero"},
-        RunCase{"ZeroSquareAndWeight", Puzzle::Cheese, {{"Edit2", "0"}, {"Edit1", "0"}}, kCheeseToSquare,
+        RunCase{"ZeroSquare", &kCheese, {{"Edit2", "0"}}, kCheeseToSquare, "Floating point division by zero"},
+        RunCase{"ZeroSquareAndWeight", &kCheese, {{"Edit2", "0"}, {"Edit1", "0"}}, kCheeseToSquare,
                 "Invalid floating point operation"},
-        RunCase{"SquareUnderflowsToZero", Puzzle::Cheese, {{"Edit2", "1e-2500"}}, kCheeseToSquare,
+        RunCase{"SquareUnderflowsToZero", &kCheese, {{"Edit2", "1e-2500"}}, kCheeseToSquare,
                 "Floating point division by zero"},
-        RunCase{"SquareAreaOverflows", Puzzle::Cheese, {{"Edit2", "1e2500"}},
+        RunCase{"SquareAreaOverflows", &kCheese, {{"Edit2", "1e2500"}},
                 {{"Label5", "Kör sugara: 3.81971863420549"}, {"Label6", "Kör területe: 45.8366236104659"}},
                 "Floating point overflow"},
-        RunCase{"BadWeight", Puzzle::Cheese, {{"Edit1", ""}},
+        RunCase{"BadWeight", &kCheese, {{"Edit1", ""}},
                 {{"Label5", "Kör sugara: 3.81971863420549"},
                  {"Label6", "Kör területe: 45.8366236104659"},
                  {"Label7", "Négyzet területe: 6.25"}},
                 "'' is not a valid floating point value"},
-        RunCase{"SolutionTooLargeToRound", Puzzle::Cheese, {{"Edit3", "1e10"}},
+        RunCase{"SolutionTooLargeToRound", &kCheese, {{"Edit3", "1e10"}},
                 {{"Label5", "Kör sugara: 1591549430.91895"},
                  {"Label6", "Kör területe: 7.95774715459477E18"},
                  {"Label7", "Négyzet területe: 6.25"},
@@ -131,76 +121,73 @@ INSTANTIATE_TEST_SUITE_P(
     Reservoir, SolveRunTest,
     ::testing::Values(
         RunCase{"Defaults",
-                Puzzle::Reservoir,
+                &kReservoir,
                 {},
                 {kReservoirPartials[0], kReservoirPartials[1], {"Edit12", "52.0416499866533"}, {"Edit11", "52"}},
                 ""},
-        RunCase{"FirstBadLengthIsQuoted", Puzzle::Reservoir, {{"Edit6", "2,5"}, {"Edit8", "x"}}, {},
+        RunCase{"FirstBadLengthIsQuoted", &kReservoir, {{"Edit6", "2,5"}, {"Edit8", "x"}}, {},
                 "'2,5' is not a valid floating point value"},
-        RunCase{"NoTriangle", Puzzle::Reservoir, {{"Edit5", "1"}, {"Edit6", "1"}, {"Edit7", "5"}}, {},
+        RunCase{"NoTriangle", &kReservoir, {{"Edit5", "1"}, {"Edit6", "1"}, {"Edit7", "5"}}, {},
                 "Invalid floating point operation"},
-        RunCase{"NoWaterUse", Puzzle::Reservoir, {{"Edit10", "0"}}, kReservoirPartials,
+        RunCase{"NoWaterUse", &kReservoir, {{"Edit10", "0"}}, kReservoirPartials,
                 "Floating point division by zero"},
-        RunCase{"NoWaterUseAndSaturated", Puzzle::Reservoir, {{"Edit10", "0"}, {"Edit13", "100"}},
+        RunCase{"NoWaterUseAndSaturated", &kReservoir, {{"Edit10", "0"}, {"Edit13", "100"}},
                 kReservoirPartials, "Invalid floating point operation"},
-        RunCase{"BadSaturationBeforeWaterUse", Puzzle::Reservoir, {{"Edit13", "%"}, {"Edit10", "?"}},
+        RunCase{"BadSaturationBeforeWaterUse", &kReservoir, {{"Edit13", "%"}, {"Edit10", "?"}},
                 kReservoirPartials, "'%' is not a valid floating point value"},
-        RunCase{"HeronProductOverflows", Puzzle::Reservoir, {{"Edit5", "1e2000"}, {"Edit6", "1e2000"}, {"Edit7", "1e2000"}},
+        RunCase{"HeronProductOverflows", &kReservoir, {{"Edit5", "1e2000"}, {"Edit6", "1e2000"}, {"Edit7", "1e2000"}},
                 {}, "Floating point overflow"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Shells, SolveRunTest,
     ::testing::Values(
-        RunCase{"EmptyDefault", Puzzle::Shells, {}, {}, "'' is not a valid floating point value"},
-        RunCase{"Ten", Puzzle::Shells, {{"Edit14", "10"}}, Shells("4", "4"), ""},
-        RunCase{"FiftyFive", Puzzle::Shells, {{"Edit14", "55"}}, Shells("10", "10"), ""},
-        RunCase{"FiveThousandFifty", Puzzle::Shells, {{"Edit14", "5050"}}, Shells("100", "100"), ""},
-        RunCase{"Hundred", Puzzle::Shells, {{"Edit14", "100"}}, Shells("13.6509716980849", "14"), ""},
-        RunCase{"Zero", Puzzle::Shells, {{"Edit14", "0"}}, Shells("0", "0"), ""},
+        RunCase{"EmptyDefault", &kShells, {}, {}, "'' is not a valid floating point value"},
+        RunCase{"Ten", &kShells, {{"Edit14", "10"}}, Shells("4", "4"), ""},
+        RunCase{"FiftyFive", &kShells, {{"Edit14", "55"}}, Shells("10", "10"), ""},
+        RunCase{"FiveThousandFifty", &kShells, {{"Edit14", "5050"}}, Shells("100", "100"), ""},
+        RunCase{"Hundred", &kShells, {{"Edit14", "100"}}, Shells("13.6509716980849", "14"), ""},
+        RunCase{"Zero", &kShells, {{"Edit14", "0"}}, Shells("0", "0"), ""},
         // The unformatted solution, about 3.4999999999999999998, would round to 3;
         // the rounding takes the displayed text.
-        RunCase{"RoundsTheDisplayedText", Puzzle::Shells, {{"Edit14", "7.874999999999999999"}}, Shells("3.5", "4"), ""},
-        RunCase{"Negative", Puzzle::Shells, {{"Edit14", "-1"}}, {}, "Invalid floating point operation"},
-        RunCase{"JustAboveTheRoot", Puzzle::Shells, {{"Edit14", "-0.125"}}, Shells("-0.5", "0"), ""},
-        RunCase{"Overflow", Puzzle::Shells, {{"Edit14", "1e4932"}}, {}, "Floating point overflow"},
-        RunCase{"TooLargeToRound", Puzzle::Shells, {{"Edit14", "1e40"}}, {{"Edit15", "1.4142135623731E20"}},
+        RunCase{"RoundsTheDisplayedText", &kShells, {{"Edit14", "7.874999999999999999"}}, Shells("3.5", "4"), ""},
+        RunCase{"Negative", &kShells, {{"Edit14", "-1"}}, {}, "Invalid floating point operation"},
+        RunCase{"JustAboveTheRoot", &kShells, {{"Edit14", "-0.125"}}, Shells("-0.5", "0"), ""},
+        RunCase{"Overflow", &kShells, {{"Edit14", "1e4932"}}, {}, "Floating point overflow"},
+        RunCase{"TooLargeToRound", &kShells, {{"Edit14", "1e40"}}, {{"Edit15", "1.4142135623731E20"}},
                 "Invalid floating point operation"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SolveTest, CommaDecimalMarkShowsTheSameDigits) {
-  const DecimalMark saved = CurrentDecimalMark();
-  SetDecimalMark(*DecimalMark::FromUtf8(","));
-  TestHolder holder(kCheeseInputs);
-  holder.texts["Edit1"] = "18,0";
-  SolveCheese(holder);
-  SetDecimalMark(saved);
-  EXPECT_EQ(holder.texts["Label5"], "Kör sugara: 3,81971863420549");
-  EXPECT_EQ(holder.texts["Label6"], "Kör területe: 45,8366236104659");
-  EXPECT_EQ(holder.texts["Label7"], "Négyzet területe: 6,25");
-  EXPECT_EQ(holder.texts["Label8"], "Egységnyi sajt súlya: 2,88");
-  EXPECT_EQ(holder.texts["Edit4"], "114,009475998142");
-  EXPECT_EQ(holder.texts["Edit9"], "114");
+  TextHolder holder(kCheeseInputs);
+  holder.SetText("Edit1", "18,0");
+  SolveCheese(holder, *DecimalMark::FromUtf8(","));
+  EXPECT_EQ(holder.Text("Label5"), "Kör sugara: 3,81971863420549");
+  EXPECT_EQ(holder.Text("Label6"), "Kör területe: 45,8366236104659");
+  EXPECT_EQ(holder.Text("Label7"), "Négyzet területe: 6,25");
+  EXPECT_EQ(holder.Text("Label8"), "Egységnyi sajt súlya: 2,88");
+  EXPECT_EQ(holder.Text("Edit4"), "114,009475998142");
+  EXPECT_EQ(holder.Text("Edit9"), "114");
 }
 
 TEST(SolveTest, RepeatedRunsWriteTheSameTexts) {
-  TestHolder holder(kCheeseInputs);
-  SolveCheese(holder);
-  const Texts first = holder.texts;
-  SolveCheese(holder);
-  EXPECT_EQ(holder.texts, first) << "label prefixes must not accumulate";
+  TextHolder holder(kCheeseInputs);
+  SolveCheese(holder, DecimalMark());
+  const TextHolder::Texts first = holder.texts();
+  SolveCheese(holder, DecimalMark());
+  EXPECT_EQ(holder.texts(), first) << "label prefixes must not accumulate";
 }
 
 TEST(SolveTest, AfterEveryKindOfFaultTheNextRunComputesAsAFirstRun) {
-  TestHolder reference(kCheeseInputs);
-  SolveCheese(reference);
+  TextHolder reference(kCheeseInputs);
+  SolveCheese(reference, DecimalMark());
   for (const char* badSquare : {"0", "1e2500", "x"}) {
-    TestHolder failing(kCheeseInputs);
-    failing.texts["Edit2"] = badSquare;
-    EXPECT_THROW(SolveCheese(failing), CalcError);
-    TestHolder again(kCheeseInputs);
-    SolveCheese(again);
-    EXPECT_EQ(again.texts, reference.texts) << "after " << badSquare;
+    TextHolder failing(kCheeseInputs);
+    failing.SetText("Edit2", badSquare);
+    EXPECT_THROW(SolveCheese(failing, DecimalMark()), CalcError);
+    TextHolder again(kCheeseInputs);
+    SolveCheese(again, DecimalMark());
+    EXPECT_EQ(again.texts(), reference.texts()) << "after " << badSquare;
   }
 }
 
