@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QString>
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -20,21 +19,12 @@
 namespace kelbrin::bench {
 namespace {
 
-long double ToLongDouble(Extended80 value) {
-  struct {
-    uint64_t significand;
-    uint16_t signExponent;
-    uint16_t padding[3];
-  } layout{value.Bits().significand, value.Bits().signExponent, {}};
-  return std::bit_cast<long double>(layout);
-}
-
 struct LongDoublePowers {
   long double a[32], b[15], c[9];
   LongDoublePowers() {
-    for (int i = 0; i < 32; ++i) a[i] = ToLongDouble(kPowersA[i]);
-    for (int i = 0; i < 15; ++i) b[i] = ToLongDouble(kPowersB[i]);
-    for (int i = 0; i < 9; ++i) c[i] = ToLongDouble(kPowersC[i]);
+    for (int i = 0; i < 32; ++i) a[i] = ToLongDouble(kPowersA[i].Bits());
+    for (int i = 0; i < 15; ++i) b[i] = ToLongDouble(kPowersB[i].Bits());
+    for (int i = 0; i < 9; ++i) c[i] = ToLongDouble(kPowersC[i].Bits());
   }
 };
 const LongDoublePowers kPowers;
@@ -114,7 +104,7 @@ template <typename Format>
 void RegisterFormat(const char* peer, Format format) {
   for (const ValueCase& c : FormatValues()) {
     benchmark::RegisterBenchmark(("format/" + c.name + "/" + peer).c_str(),
-                                 [value = ToLongDouble(c.value), format](benchmark::State& state) {
+                                 [value = ToLongDouble(c.value.Bits()), format](benchmark::State& state) {
                                    char buffer[64];
                                    for (auto _ : state) {
                                      long double input = value;
@@ -129,7 +119,7 @@ void RegisterFormat(const char* peer, Format format) {
 void RegisterRound() {
   for (const ValueCase& c : RoundValues()) {
     benchmark::RegisterBenchmark(("round/" + c.name + "/llrintl+to_chars").c_str(),
-                                 [value = ToLongDouble(c.value)](benchmark::State& state) {
+                                 [value = ToLongDouble(c.value.Bits())](benchmark::State& state) {
                                    for (auto _ : state) {
                                      long double input = value;
                                      benchmark::DoNotOptimize(input);

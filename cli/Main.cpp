@@ -130,7 +130,7 @@ int RunFormat(std::string_view sign, std::string_view exponent, std::string_view
   const auto significandField = ParseHex<uint64_t>(significand, 16);
   if ((sign != "0" && sign != "1") || !exponentField || *exponentField > kExponentFieldMax || !significandField)
     return BadUsage("a format után előjelbit (0 vagy 1), 4 és 16 hexadecimális számjegy áll");
-  const auto signExponent = static_cast<uint16_t>((sign == "1" ? 0x8000 : 0) | *exponentField);
+  const auto signExponent = static_cast<uint16_t>((sign == "1" ? kSignBit : 0) | *exponentField);
   Print(stdout, FormatNumberText(Extended80::FromBits(signExponent, *significandField), mark));
   Print(stdout, "\n");
   return 0;

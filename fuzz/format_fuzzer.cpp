@@ -42,7 +42,7 @@ void CheckAgainstValue(Extended80 value, const std::string& text, DecimalMark ma
   const std::optional<Extended80> parsed = TryParseNumberText(text, mark);
   Expect(parsed.has_value(), "the text does not parse", text);
   Expect(IsNegative(*parsed) == IsNegative(value), "the sign is lost", text);
-  const long double ratio = parsed->Native() / value.Native();
+  const long double ratio = ToLongDouble(parsed->Bits()) / ToLongDouble(value.Bits());
   Expect(ratio > 1 - 5.01e-15L && ratio < 1 + 5.01e-15L, "the digits do not stand for the value", text);
   // A text just under the smallest normal value reads as a subnormal, which is "0".
   if (Classify(*parsed) == NumberClass::Normal)

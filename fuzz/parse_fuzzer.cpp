@@ -110,7 +110,8 @@ std::optional<Extended80> NearestByCLibrary(const Reading& reading) {
   static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
   const std::string text =
       (reading.negative ? "-" : "") + (digits.empty() ? std::string("0") : digits) + "e" + std::to_string(n);
-  return Extended80::FromNative(strtold_l(text.c_str(), nullptr, cLocale));
+  const Extended80Bits bits = BitsOfLongDouble(strtold_l(text.c_str(), nullptr, cLocale));
+  return Extended80::FromBits(bits.signExponent, bits.significand);
 }
 
 }  // namespace

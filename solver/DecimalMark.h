@@ -2,10 +2,12 @@
 // The decimal separator that ParseNumberText accepts and FormatNumberText writes:
 // one character, held as its UTF-8 encoding.
 //
-// The core keeps no mark of its own, nor any other mutable global: every
-// conversion and every solve operation is handed the mark by its caller. The
-// window keeps the user's current mark and reads it again when the regional
-// settings change; kelbrin-solve takes it from its options or the locale once.
+// The core keeps no mark of its own and has no mutable global state at all (the
+// software Extended80's fault flags are per thread, as the x87's status word
+// is): every conversion and every solve operation is handed the mark by its
+// caller. The window keeps the user's current mark and reads it again when the
+// regional settings change; kelbrin-solve takes it from its options or the
+// locale, once.
 
 #include <cstdint>
 #include <optional>

@@ -1,7 +1,6 @@
 #pragma once
-// The 80-bit extended-precision number every input, step and result is held in:
-// 1 sign bit, a 15-bit exponent field with bias 16383 and a 64-bit significand
-// with an explicit integer bit.
+// The 80-bit extended-precision number every input, step and result is held in
+// (Extended80Format.h), and the choice of the backend that computes with it.
 //
 // Each backend (X87Extended80.h, SoftExtended80.h) supplies a number class, which
 // becomes `Extended80` below, with
@@ -19,44 +18,31 @@
 // leaves the environment of its caller, control settings and status flags alike,
 // as it found it.
 //
-// Everything outside the backend works on these names alone.
+// Everything outside the backends works on these names alone.
 
 #include <cstdint>
 
-namespace kelbrin {
-
-struct Extended80Bits {
-  uint16_t signExponent;  // sign in bit 15, biased exponent in bits 0-14
-  uint64_t significand;   // integer bit in bit 63
-
-  friend constexpr bool operator==(const Extended80Bits&, const Extended80Bits&) = default;
-};
-
-inline constexpr uint16_t kExponentBias = 16383;
-inline constexpr uint16_t kExponentFieldMax = 0x7FFF;
-inline constexpr uint64_t kIntegerBit = uint64_t{1} << 63;
-
-}  // namespace kelbrin
-
-#include "SoftExtended80.h"
+#include "Extended80Format.h"
 
 // The x87 backend exists wherever long double is the x87 format, the software one
 // everywhere, so that tests can hold the two against each other. Extended80 is
 // the x87 one where it exists, unless KELBRIN_SOFT_EXTENDED80 asks for the other.
-#if defined(__LDBL_MANT_DIG__) && __LDBL_MANT_DIG__ == 64 && (defined(__x86_64__) || defined(__i386__))
-#define KELBRIN_HAS_X87_EXTENDED80 1
+#if defined(__LDBL_MANT_DIG__) && __LDBL_MANT_DIG__ == 64 && (defined(__x86_64__) || defined(__i386__)) && \
+    !defined(KELBRIN_SOFT_EXTENDED80)
 #include "X87Extended80.h"
+namespace kelbrin {
+using Extended80 = X87Extended80;
+using FpuGuard = X87FpuGuard;
+}  // namespace kelbrin
+#else
+#include "SoftExtended80.h"
+namespace kelbrin {
+using Extended80 = SoftExtended80;
+using FpuGuard = SoftFpuGuard;
+}  // namespace kelbrin
 #endif
 
 namespace kelbrin {
-
-#if defined(KELBRIN_HAS_X87_EXTENDED80) && !defined(KELBRIN_SOFT_EXTENDED80)
-using Extended80 = X87Extended80;
-using FpuGuard = X87FpuGuard;
-#else
-using Extended80 = SoftExtended80;
-using FpuGuard = SoftFpuGuard;
-#endif
 
 // The Extended80 holding the integer n exactly (every n below 2^64 fits).
 constexpr Extended80 ExactInteger(uint64_t n) {
@@ -64,5 +50,9 @@ constexpr Extended80 ExactInteger(uint64_t n) {
   const int width = 64 - __builtin_clzll(n);
   return Extended80::FromBits(static_cast<uint16_t>(kExponentBias + width - 1), n << (64 - width));
 }
+
+// 2^63: the end of the signed 64-bit range, and where the spacing of Extended80
+// values becomes exactly 1.
+inline constexpr Extended80 kTwoPow63 = ExactInteger(kIntegerBit);
 
 }  // namespace kelbrin

@@ -27,8 +27,6 @@ struct Significant {
   int n;
 };
 
-constexpr Extended80 kTwoPow63 = Extended80::FromBits(kExponentBias + 63, kIntegerBit);
-
 // The nearest integer to 0 <= x < 2^62, ties to even. From 2^63 to 2^64 the
 // spacing of Extended80 values is exactly 1, so the one rounding of x + 2^63 is
 // the rounding to an integer, which then sits in the significand below its

@@ -24,6 +24,6 @@ constexpr NumberClass Classify(Extended80 value) {
 }
 
 constexpr bool IsZero(Extended80 value) { return Classify(value) == NumberClass::Zero; }
-constexpr bool IsNegative(Extended80 value) { return (value.Bits().signExponent & 0x8000) != 0; }
+constexpr bool IsNegative(Extended80 value) { return (value.Bits().signExponent & kSignBit) != 0; }
 
 }  // namespace kelbrin

@@ -9,8 +9,7 @@
 namespace kelbrin {
 namespace {
 
-constexpr Extended80 kTwoPow63 = Extended80::FromBits(kExponentBias + 63, kIntegerBit);
-constexpr Extended80 kMinusTwoPow63 = Extended80::FromBits(0x8000 | (kExponentBias + 63), kIntegerBit);
+constexpr Extended80 kMinusTwoPow63 = Extended80::FromBits(kSignBit | (kExponentBias + 63), kIntegerBit);
 
 }  // namespace
 

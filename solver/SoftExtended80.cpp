@@ -1,16 +1,17 @@
 // The software Extended80: each operation works on the exact result in integer
 // arithmetic and rounds it once.
 
+#include "SoftExtended80.h"
+
 #include <utility>
 
-#include "Extended80.h"
+#include "SoftFaultFlags.h"
 
 namespace kelbrin {
 namespace {
 
 using Wide = unsigned __int128;
 
-constexpr uint16_t kSignBit = 0x8000;
 constexpr uint64_t kQuietBit = uint64_t{1} << 62;
 
 thread_local uint16_t faultFlags = 0;
@@ -156,6 +157,9 @@ SoftExtended80 Sum(Extended80Bits a, Extended80Bits b, bool subtract) {
 
 uint16_t SoftFaultFlags() { return faultFlags; }
 void SetSoftFaultFlags(uint16_t flags) { faultFlags = flags; }
+
+SoftFpuGuard::SoftFpuGuard() : savedFlags_(faultFlags) {}
+SoftFpuGuard::~SoftFpuGuard() { faultFlags = savedFlags_; }
 
 SoftExtended80 SoftExtended80::FromUint64(uint64_t n) { return Rounded(false, kExponentBias + 63, Wide{n} << 64); }
 

@@ -8,20 +8,13 @@
 // are invalid operands here too: they raise the invalid flag and give the default
 // NaN. Pseudo-denormals are read by their value, as the x87 reads them.
 //
-// Included through Extended80.h, which defines Extended80Bits.
+// Its fault flags, like the x87's status word, are its own (SoftFaultFlags.h).
 
 #include <cstdint>
 
+#include "Extended80Format.h"
+
 namespace kelbrin {
-
-// The fault flags the software arithmetic raises, in the bit positions of the
-// x87 status word. They stick until cleared, per thread.
-inline constexpr uint16_t kInvalidFlag = 0x01;
-inline constexpr uint16_t kDivisionByZeroFlag = 0x04;
-inline constexpr uint16_t kOverflowFlag = 0x08;
-
-uint16_t SoftFaultFlags();
-void SetSoftFaultFlags(uint16_t flags);
 
 class SoftExtended80 {
  public:
@@ -39,7 +32,7 @@ class SoftExtended80 {
   friend SoftExtended80 operator*(SoftExtended80 a, SoftExtended80 b);
   friend SoftExtended80 operator/(SoftExtended80 a, SoftExtended80 b);
   friend constexpr SoftExtended80 operator-(SoftExtended80 a) {
-    return SoftExtended80(static_cast<uint16_t>(a.signExponent_ ^ 0x8000), a.significand_);
+    return SoftExtended80(static_cast<uint16_t>(a.signExponent_ ^ kSignBit), a.significand_);
   }
   friend SoftExtended80 SquareRoot(SoftExtended80 a);
 
@@ -63,8 +56,8 @@ class SoftExtended80 {
 // rounding are fixed, so only the fault flags need to come back as they were.
 class SoftFpuGuard {
  public:
-  SoftFpuGuard() : savedFlags_(SoftFaultFlags()) {}
-  ~SoftFpuGuard() { SetSoftFaultFlags(savedFlags_); }
+  SoftFpuGuard();
+  ~SoftFpuGuard();
   SoftFpuGuard(const SoftFpuGuard&) = delete;
   SoftFpuGuard& operator=(const SoftFpuGuard&) = delete;
 

@@ -9,7 +9,7 @@ namespace kelbrin {
 namespace {
 constexpr Extended80 kTwo = ExactInteger(2);
 constexpr Extended80 kQuarter = Extended80::FromBits(kExponentBias - 2, kIntegerBit);
-constexpr Extended80 kMinusHalf = Extended80::FromBits(0x8000 | (kExponentBias - 1), kIntegerBit);
+constexpr Extended80 kMinusHalf = Extended80::FromBits(kSignBit | (kExponentBias - 1), kIntegerBit);
 
 constexpr std::string_view kShells = InputNamed(kShellsInputs, "Edit14");
 constexpr OutputControl kSolution = OutputNamed(kShellsOutputs, "Edit15");

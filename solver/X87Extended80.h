@@ -2,10 +2,10 @@
 // Extended80 on the x87: g++'s `long double` is the 80-bit format itself, so each
 // operator is one x87 instruction. Faults are masked; the core checks results.
 
-#include <bit>
-#include <cmath>
 #include <cstdint>
 #include <limits>
+
+#include "Extended80Format.h"
 
 namespace kelbrin {
 
@@ -20,12 +20,9 @@ class X87Extended80 {
   constexpr X87Extended80() = default;
 
   static constexpr X87Extended80 FromBits(uint16_t signExponent, uint64_t significand) {
-    return X87Extended80(std::bit_cast<long double>(Layout{significand, signExponent, {}}));
+    return X87Extended80(ToLongDouble({signExponent, significand}));
   }
-  constexpr Extended80Bits Bits() const {
-    const Layout layout = std::bit_cast<Layout>(value_);
-    return {layout.signExponent, layout.significand};
-  }
+  constexpr Extended80Bits Bits() const { return BitsOfLongDouble(value_); }
 
   // Exact below 2^64; otherwise rounded once, to nearest-even.
   static X87Extended80 FromUint64(uint64_t n) { return X87Extended80(static_cast<long double>(n)); }
@@ -44,18 +41,7 @@ class X87Extended80 {
   friend bool Less(X87Extended80 a, X87Extended80 b) { return a.value_ < b.value_; }
   friend bool Equal(X87Extended80 a, X87Extended80 b) { return a.value_ == b.value_; }
 
-  // The value as g++ sees it, for tests and benchmarks that compare with the C library.
-  constexpr long double Native() const { return value_; }
-  static constexpr X87Extended80 FromNative(long double v) { return X87Extended80(v); }
-
  private:
-  struct Layout {
-    uint64_t significand;
-    uint16_t signExponent;
-    uint16_t padding[3];
-  };
-  static_assert(sizeof(Layout) == sizeof(long double));
-
   constexpr explicit X87Extended80(long double v) : value_(v) {}
 
   // Pins a result in an x87 register so that the compiler cannot move the

@@ -12,15 +12,16 @@
 #include <random>
 #include <string>
 
-#include "Extended80.h"
+#include "SoftExtended80.h"
+#include "SoftFaultFlags.h"
+#include "X87Extended80.h"
 
 namespace kelbrin {
 namespace {
 
 constexpr uint16_t kFaultFlags = kInvalidFlag | kDivisionByZeroFlag | kOverflowFlag;
-constexpr uint16_t kSignBit = 0x8000;
 constexpr uint64_t kQuietBit = uint64_t{1} << 62;
-constexpr int kMaxExponent = kExponentFieldMax - 1;
+constexpr int kMaxExponent = kLargestFiniteExponentField;
 
 // What an operation gave: a value's bits (an integer or a truth value in the
 // significand) and the fault flags it raised.

@@ -9,7 +9,8 @@
 #include <functional>
 #include <string>
 
-#include "Extended80.h"
+#include "SoftExtended80.h"
+#include "SoftFaultFlags.h"
 
 namespace kelbrin {
 namespace {
@@ -21,7 +22,7 @@ constexpr uint16_t kNone = 0;
 constexpr Extended80Bits kOne{0x3FFF, kIntegerBit};
 constexpr Extended80Bits kMinusOne{0xBFFF, kIntegerBit};
 constexpr Extended80Bits kZero{0, 0};
-constexpr Extended80Bits kMinusZero{0x8000, 0};
+constexpr Extended80Bits kMinusZero{kSignBit, 0};
 constexpr Extended80Bits kHalf{0x3FFE, kIntegerBit};
 constexpr Extended80Bits kInfinity{0x7FFF, kIntegerBit};
 constexpr Extended80Bits kMinusInfinity{0xFFFF, kIntegerBit};

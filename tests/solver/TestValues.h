@@ -2,7 +2,6 @@
 // Building and printing Extended80 values in tests.
 
 #include <cstdio>
-#include <cstring>
 #include <ostream>
 #include <string>
 
@@ -21,13 +20,7 @@ inline std::string BitsText(Extended80 value) {
 
 // The value as the C library's long double, for comparisons with strtold and
 // printf where long double is the 80-bit format.
-inline long double NativeOf(Extended80 value) {
-  const Extended80Bits bits = value.Bits();
-  long double native = 0;
-  std::memcpy(&native, &bits.significand, 8);
-  std::memcpy(reinterpret_cast<char*>(&native) + 8, &bits.signExponent, 2);
-  return native;
-}
+inline long double NativeOf(Extended80 value) { return ToLongDouble(value.Bits()); }
 
 // GoogleTest prints values by their bit patterns.
 inline void PrintTo(Extended80 value, std::ostream* out) { *out << BitsText(value); }
