@@ -27,7 +27,7 @@ inline constexpr uint64_t kIntegerBit = uint64_t{1} << 63;
 struct LongDoubleLayout {
   uint64_t significand;
   uint16_t signExponent;
-  unsigned char padding[sizeof(long double) - 10];
+  uint16_t padding[(sizeof(long double) - 10) / 2];
 };
 static_assert(sizeof(LongDoubleLayout) == sizeof(long double));
 
@@ -38,7 +38,9 @@ static_assert(sizeof(LongDoubleLayout) == sizeof(long double));
 constexpr long double ToLongDouble(Extended80Bits bits) {
   return std::bit_cast<long double>(LongDoubleLayout{bits.significand, bits.signExponent, {}});
 }
-constexpr Extended80Bits BitsOfLongDouble(long double value) {
+// By reference: a long double passed by value goes through an x87 register, a
+// load and a store that g++ keeps even when the call is inlined.
+constexpr Extended80Bits BitsOfLongDouble(const long double& value) {
   const LongDoubleLayout layout = std::bit_cast<LongDoubleLayout>(value);
   return {layout.signExponent, layout.significand};
 }
