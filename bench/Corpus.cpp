@@ -1,7 +1,5 @@
 #include "Corpus.h"
 
-#include <string_view>
-
 #include "Arithmetic.h"
 #include "NumberText.h"
 #include "Puzzles.h"
@@ -20,12 +18,10 @@ Extended80 Read(const char* text) { return ParseNumberText(text, DecimalMark());
 
 // An output of the cheese puzzle with its default inputs, read back from the
 // text the puzzle shows: the value a user sees.
-Extended80 CheeseOutput(std::string_view control) {
+Extended80 CheeseOutput(const OutputControl& output) {
   TextHolder holder(kCheeseInputs);
   SolveCheese(holder, DecimalMark());
-  for (const OutputControl& output : kCheeseOutputs)
-    if (output.control == control) return Read(holder.Text(control).substr(output.prefix.size()).c_str());
-  return {};
+  return Read(holder.Text(output.control).substr(output.prefix.size()).c_str());
 }
 
 }  // namespace
@@ -47,9 +43,9 @@ std::vector<ParseCase> ParseCorpus() {
 
 std::vector<ValueCase> FormatValues() {
   return {
-      {"3.8197 (cheese radius)", CheeseOutput("Label5")},
+      {"3.8197 (cheese radius)", CheeseOutput(OutputNamed(kCheeseOutputs, "Label5"))},
       {"1/3", Divide(Read("1"), Read("3"))},
-      {"114.009 (cheese solution)", CheeseOutput("Edit4")},
+      {"114.009 (cheese solution)", CheeseOutput(OutputNamed(kCheeseOutputs, "Edit4"))},
       {"1e15-0.5", Read("999999999999999.5")},
       {"1e300", Read("1e300")},
       {"1.18e4932", Read("1.18e4932")},
