@@ -4,9 +4,11 @@
 //   kelbrin-solve [--decimal-mark=C] parse TEXT
 //   kelbrin-solve [--decimal-mark=C] format S EEEE MMMMMMMMMMMMMMMM
 //   kelbrin-solve [--decimal-mark=C] round TEXT
+//   kelbrin-solve [--decimal-mark=C] --batch
+//   kelbrin-solve --help | --version
 //
 // Exit status: 0 on success, 1 when a step fails (stderr holds the error box's
-// text), 2 on bad usage.
+// text), 2 on bad usage; --batch adds 3 for a failed read or write (Batch.h).
 
 #include <charconv>
 #include <cstdio>
@@ -15,17 +17,21 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
+#include "Batch.h"
 #include "CalcError.h"
+#include "Command.h"
 #include "DecimalMark.h"
+#include "DecimalMarkOption.h"
 #include "NumberText.h"
+#include "Output.h"
 #include "Solvers.h"
 
 namespace kelbrin {
 namespace {
 
-constexpr int kFailed = 1;
 constexpr int kBadUsage = 2;
 
 constexpr std::string_view kUsage =
@@ -34,8 +40,15 @@ constexpr std::string_view kUsage =
     "  kelbrin-solve [--decimal-mark=C] parse SZÖVEG\n"
     "  kelbrin-solve [--decimal-mark=C] format S EEEE MMMMMMMMMMMMMMMM\n"
     "  kelbrin-solve [--decimal-mark=C] round SZÖVEG\n"
+    "  kelbrin-solve [--decimal-mark=C] --batch\n"
+    "  kelbrin-solve --help | --version\n"
     "A feladványok bemenetei (VEZÉRLŐ): sajt: Edit1 Edit2 Edit3;\n"
-    "viztarozo: Edit5 Edit6 Edit7 Edit8 Edit10 Edit13; kagylok: Edit14.\n";
+    "viztarozo: Edit5 Edit6 Edit7 Edit8 Edit10 Edit13; kagylok: Edit14.\n"
+    "A --batch soronként egy parancsot olvas a szabványos bemenetről, szavait\n"
+    "tabulátor választja el; minden parancs kimenete után egy állapotsor áll:\n"
+    "=0 (siker), =1<TAB>HIBA (egy lépés hibája), =2<TAB>ÜZENET (hibás parancs).\n";
+
+constexpr std::string_view kVersion = "kelbrin-solve " KELBRIN_VERSION "\n";
 
 void Print(std::FILE* stream, std::string_view text) { std::fwrite(text.data(), 1, text.size(), stream); }
 
@@ -47,17 +60,21 @@ int BadUsage(std::string_view why) {
   return kBadUsage;
 }
 
-int Failed(const CalcError& error) {
-  std::fflush(stdout);
-  Print(stderr, ErrorBoxText(error.message()));
-  Print(stderr, "\n");
-  return kFailed;
+CommandOutcome Failed(const CalcError& error) {
+  return {CommandOutcome::Status::Failed, ErrorBoxText(error.message())};
 }
+
+CommandOutcome Misused(std::string why) { return {CommandOutcome::Status::BadUsage, std::move(why)}; }
+
+class StandardOutput final : public Output {
+ public:
+  void Write(std::string_view text) override { Print(stdout, text); }
+};
 
 // The controls of one puzzle: its inputs, and each output also written as a line.
 class CommandLineControls : public ControlTexts {
  public:
-  explicit CommandLineControls(std::span<const InputText> inputs) {
+  CommandLineControls(std::span<const InputText> inputs, Output& out) : out_(out) {
     for (const InputText& input : inputs) texts_.emplace(input.control, input.text);
   }
   bool SetInput(std::string_view control, std::string_view text) {
@@ -72,14 +89,15 @@ class CommandLineControls : public ControlTexts {
   }
   void SetText(std::string_view control, std::string_view text) override {
     texts_.insert_or_assign(std::string(control), std::string(text));
-    Print(stdout, control);
-    Print(stdout, "\t");
-    Print(stdout, text);
-    Print(stdout, "\n");
+    out_.Write(control);
+    out_.Write("\t");
+    out_.Write(text);
+    out_.Write("\n");
   }
 
  private:
   std::map<std::string, std::string, std::less<>> texts_;
+  Output& out_;
 };
 
 struct Puzzle {
@@ -94,31 +112,44 @@ constexpr Puzzle kPuzzles[] = {
     {"kagylok", SolveShells, kShellsInputs},
 };
 
-int RunPuzzle(const Puzzle& puzzle, std::span<const std::string_view> assignments) {
-  CommandLineControls controls(puzzle.inputs);
+CommandOutcome RunPuzzle(const Puzzle& puzzle, std::span<const std::string_view> assignments, Output& out) {
+  CommandLineControls controls(puzzle.inputs, out);
   for (std::string_view assignment : assignments) {
     const size_t equals = assignment.find('=');
     if (equals == std::string_view::npos ||
         !controls.SetInput(assignment.substr(0, equals), assignment.substr(equals + 1)))
-      return BadUsage("nem bemenete ennek a feladványnak: " + std::string(assignment));
+      return Misused("nem bemenete ennek a feladványnak: " + std::string(assignment));
   }
   try {
     puzzle.solve(controls);
   } catch (const CalcError& error) {
     return Failed(error);
   }
-  return 0;
+  return {};
 }
 
-int RunParse(std::string_view text) {
+void PutHex(char* at, uint64_t value, int digits) {
+  for (int i = digits - 1; i >= 0; --i, value >>= 4) at[i] = "0123456789ABCDEF"[value & 0xF];
+}
+
+// "S EEEE MMMMMMMMMMMMMMMM": the sign bit, the exponent field and the significand in hexadecimal.
+std::string BitsText(Extended80Bits bits) {
+  char text[24];
+  text[0] = static_cast<char>('0' + (bits.signExponent >> 15));
+  text[1] = text[6] = ' ';
+  PutHex(text + 2, bits.signExponent & kExponentFieldMax, 4);
+  PutHex(text + 7, bits.significand, 16);
+  text[23] = '\n';
+  return std::string(text, sizeof text);
+}
+
+CommandOutcome RunParse(std::string_view text, DecimalMark mark, Output& out) {
   try {
-    const Extended80Bits bits = ParseNumberText(text).Bits();
-    std::printf("%u %04X %016llX\n", bits.signExponent >> 15, bits.signExponent & kExponentFieldMax,
-                static_cast<unsigned long long>(bits.significand));
+    out.Write(BitsText(ParseNumberText(text, mark).Bits()));
   } catch (const CalcError& error) {
     return Failed(error);
   }
-  return 0;
+  return {};
 }
 
 template <typename T>
@@ -130,45 +161,91 @@ std::optional<T> ParseHex(std::string_view text, size_t digits) {
   return value;
 }
 
-int RunFormat(std::string_view sign, std::string_view exponent, std::string_view significand) {
+CommandOutcome RunFormat(std::string_view sign, std::string_view exponent, std::string_view significand,
+                         DecimalMark mark, Output& out) {
   const auto exponentField = ParseHex<uint16_t>(exponent, 4);
   const auto significandField = ParseHex<uint64_t>(significand, 16);
   if ((sign != "0" && sign != "1") || !exponentField || *exponentField > kExponentFieldMax || !significandField)
-    return BadUsage("a format után előjelbit (0 vagy 1), 4 és 16 hexadecimális számjegy áll");
+    return Misused("a format után előjelbit (0 vagy 1), 4 és 16 hexadecimális számjegy áll");
   const auto signExponent = static_cast<uint16_t>((sign == "1" ? 0x8000 : 0) | *exponentField);
-  Print(stdout, FormatNumberText(Extended80::FromBits(signExponent, *significandField)));
-  Print(stdout, "\n");
-  return 0;
+  char text[kMaxNumberTextSize + 1];
+  const size_t size = FormatNumberText(Extended80::FromBits(signExponent, *significandField), mark, text);
+  text[size] = '\n';
+  out.Write(std::string_view(text, size + 1));
+  return {};
 }
 
-int RunRound(std::string_view text) {
+CommandOutcome RunRound(std::string_view text, DecimalMark mark, Output& out) {
   try {
-    Print(stdout, FormatIntegerText(RoundNumber(ParseNumberText(text))));
-    Print(stdout, "\n");
+    out.Write(FormatIntegerText(RoundNumber(ParseNumberText(text, mark))) + "\n");
   } catch (const CalcError& error) {
     return Failed(error);
   }
-  return 0;
+  return {};
 }
 
-int Run(std::span<const std::string_view> args) {
-  SetDecimalMark(UserLocaleDecimalMark());
-  constexpr std::string_view kMarkOption = "--decimal-mark=";
-  if (!args.empty() && args[0].starts_with(kMarkOption)) {
-    const std::optional<DecimalMark> mark = DecimalMark::FromUtf8(args[0].substr(kMarkOption.size()));
-    if (!mark) return BadUsage("a --decimal-mark után pontosan egy karakter áll");
-    SetDecimalMark(*mark);
-    args = args.subspan(1);
-  }
-  if (args.empty()) return BadUsage("hiányzik a parancs");
-  const std::string_view command = args[0];
-  const auto operands = args.subspan(1);
+}  // namespace
+
+CommandOutcome RunCommand(std::span<const std::string_view> words, DecimalMark mark, Output& out) {
+  if (words.empty()) return Misused("hiányzik a parancs");
+  const std::string_view command = words[0];
+  const auto operands = words.subspan(1);
   for (const Puzzle& puzzle : kPuzzles)
-    if (command == puzzle.name) return RunPuzzle(puzzle, operands);
-  if (command == "parse" && operands.size() == 1) return RunParse(operands[0]);
-  if (command == "round" && operands.size() == 1) return RunRound(operands[0]);
-  if (command == "format" && operands.size() == 3) return RunFormat(operands[0], operands[1], operands[2]);
-  return BadUsage("ismeretlen parancs vagy rossz számú paraméter: " + std::string(command));
+    if (command == puzzle.name) return RunPuzzle(puzzle, operands, out);
+  if (command == "parse" && operands.size() == 1) return RunParse(operands[0], mark, out);
+  if (command == "round" && operands.size() == 1) return RunRound(operands[0], mark, out);
+  if (command == "format" && operands.size() == 3) return RunFormat(operands[0], operands[1], operands[2], mark, out);
+  return Misused("ismeretlen parancs vagy rossz számú paraméter: " + std::string(command));
+}
+
+namespace {
+
+int RunSingleCommand(std::span<const std::string_view> words, DecimalMark mark) {
+  StandardOutput out;
+  const CommandOutcome outcome = RunCommand(words, mark, out);
+  switch (outcome.status) {
+    case CommandOutcome::Status::Solved:
+      break;
+    case CommandOutcome::Status::Failed:
+      std::fflush(stdout);
+      Print(stderr, outcome.message);
+      Print(stderr, "\n");
+      break;
+    case CommandOutcome::Status::BadUsage:
+      BadUsage(outcome.message);
+      break;
+  }
+  return static_cast<int>(outcome.status);
+}
+
+// The options come before the command's words; --help and --version answer at once.
+int Run(std::span<const std::string_view> args) {
+  DecimalMark mark = UserLocaleDecimalMark();
+  bool batch = false;
+  constexpr std::string_view kMarkOption = "--decimal-mark=";
+  for (; !args.empty() && args[0].starts_with("--"); args = args.subspan(1)) {
+    const std::string_view option = args[0];
+    if (option == "--help") {
+      Print(stdout, kUsage);
+      return 0;
+    }
+    if (option == "--version") {
+      Print(stdout, kVersion);
+      return 0;
+    }
+    if (option == "--batch") {
+      batch = true;
+    } else if (option.starts_with(kMarkOption)) {
+      auto parsed = ParseDecimalMarkOption(option.substr(kMarkOption.size()));
+      if (const std::string* why = std::get_if<std::string>(&parsed)) return BadUsage(*why);
+      mark = std::get<DecimalMark>(parsed);
+    } else {
+      return BadUsage("ismeretlen kapcsoló: " + std::string(option));
+    }
+  }
+  SetDecimalMark(mark);
+  if (batch) return args.empty() ? RunStandardBatch(mark, RunCommand) : BadUsage("a --batch után nem áll parancs");
+  return RunSingleCommand(args, mark);
 }
 
 }  // namespace
