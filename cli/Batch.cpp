@@ -47,8 +47,8 @@ BatchResult RunBatch(int input, int output, DecimalMark mark, CommandRunner run,
     writer.EndRecord(outcome);
     allSolved = allSolved && outcome.status == CommandOutcome::Status::Solved;
   }
-  if (!writer.Flush()) return {kBatchIoFailed, Failure("nem sikerült írni a kimenetre", writer.Error())};
-  if (reader.Error() != 0) return {kBatchIoFailed, Failure("nem sikerült olvasni a bemenetről", reader.Error())};
+  if (!writer.Flush()) return {kReadOrWriteFailed, Failure("nem sikerült írni a kimenetre", writer.Error())};
+  if (reader.Error() != 0) return {kReadOrWriteFailed, Failure("nem sikerült olvasni a bemenetről", reader.Error())};
   return {allSolved ? 0 : 1, {}};
 }
 

@@ -13,13 +13,13 @@
 namespace kelbrin {
 
 inline constexpr size_t kBatchBlockSize = 64 * 1024;
-// The exit status when reading the commands or writing the answers failed.
-inline constexpr int kBatchIoFailed = 3;
+// The exit status when reading the input or writing the output failed.
+inline constexpr int kReadOrWriteFailed = 3;
 
 struct BatchResult {
-  // 0 when every line's status was 0, 1 when any was not, kBatchIoFailed.
+  // 0 when every line's status was 0, 1 when any was not, kReadOrWriteFailed.
   int status = 0;
-  std::string ioError;  // what failed, for kBatchIoFailed
+  std::string ioError;  // what failed, for kReadOrWriteFailed
 };
 
 BatchResult RunBatch(int input, int output, DecimalMark mark, CommandRunner run, size_t blockSize = kBatchBlockSize);

@@ -8,10 +8,12 @@
 //   kelbrin-solve --help | --version
 //
 // Exit status: 0 on success, 1 when a step fails (stderr holds the error box's
-// text), 2 on bad usage; --batch adds 3 for a failed read or write (Batch.h).
+// text), 2 on bad usage, 3 when writing the output (or reading a batch) failed.
 
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <optional>
 #include <span>
@@ -248,10 +250,18 @@ int Run(std::span<const std::string_view> args) {
   return RunSingleCommand(args, mark);
 }
 
+// Lines held in stdio's buffer meet a full disk only when they are written out,
+// and a failure reported as success would lose them silently.
+int WithStandardOutputWritten(int status) {
+  if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return status;
+  std::fprintf(stderr, "kelbrin-solve: nem sikerült írni a kimenetre: %s\n", std::strerror(errno));
+  return kReadOrWriteFailed;
+}
+
 }  // namespace
 }  // namespace kelbrin
 
 int main(int argc, char** argv) {
   const std::vector<std::string_view> args(argv + 1, argv + argc);
-  return kelbrin::Run(args);
+  return kelbrin::WithStandardOutputWritten(kelbrin::Run(args));
 }

@@ -132,6 +132,19 @@ TEST(KelbrinSolveTest, VersionPrintsNameAndVersion) {
   EXPECT_EQ(result.err, "");
 }
 
+class KelbrinSolveFullDiskTest : public ::testing::TestWithParam<std::vector<std::string>> {};
+
+TEST_P(KelbrinSolveFullDiskTest, ReportsTheLostOutputWithStatusThree) {
+  const ProgramResult result =
+      RunProgram(KELBRIN_SOLVE, GetParam(), testing::ProgramSetup{.environment = {"LC_ALL=C"}, .outputPath = "/dev/full"});
+  EXPECT_EQ(result.exitStatus, 3);
+  EXPECT_EQ(result.err, "kelbrin-solve: nem sikerült írni a kimenetre: No space left on device\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Output, KelbrinSolveFullDiskTest,
+                         ::testing::Values(std::vector<std::string>{"sajt"}, std::vector<std::string>{"parse", "1"},
+                                           std::vector<std::string>{"--version"}));
+
 struct MarkCase {
   const char* name;
   std::string mark;
