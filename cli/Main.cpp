@@ -135,19 +135,19 @@ void PutHex(char* at, uint64_t value, int digits) {
 }
 
 // "S EEEE MMMMMMMMMMMMMMMM": the sign bit, the exponent field and the significand in hexadecimal.
-std::string BitsText(Extended80Bits bits) {
+void WriteBits(Extended80Bits bits, Output& out) {
   char text[24];
   text[0] = static_cast<char>('0' + (bits.signExponent >> 15));
   text[1] = text[6] = ' ';
   PutHex(text + 2, bits.signExponent & kExponentFieldMax, 4);
   PutHex(text + 7, bits.significand, 16);
   text[23] = '\n';
-  return std::string(text, sizeof text);
+  out.Write(std::string_view(text, sizeof text));
 }
 
 CommandOutcome RunParse(std::string_view text, DecimalMark mark, Output& out) {
   try {
-    out.Write(BitsText(ParseNumberText(text, mark).Bits()));
+    WriteBits(ParseNumberText(text, mark).Bits(), out);
   } catch (const CalcError& error) {
     return Failed(error);
   }
