@@ -5,6 +5,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <string_view>
 #include <vector>
 
@@ -55,7 +56,13 @@ BatchResult RunBatch(int input, int output, DecimalMark mark, CommandRunner run,
 int RunStandardBatch(DecimalMark mark, CommandRunner run) {
   // A reader that went away must show up as EPIPE, reported, not as a silent death.
   std::signal(SIGPIPE, SIG_IGN);
-  const BatchResult result = RunBatch(STDIN_FILENO, STDOUT_FILENO, mark, run);
+  BatchResult result;
+  try {
+    result = RunBatch(STDIN_FILENO, STDOUT_FILENO, mark, run);
+  } catch (const std::bad_alloc&) {
+    // A line is held whole; one longer than the memory ends the batch here.
+    result = {kReadOrWriteFailed, "nem sikerült olvasni a bemenetről: a sor nem fér el a memóriában"};
+  }
   if (!result.ioError.empty()) std::fprintf(stderr, "kelbrin-solve: %s\n", result.ioError.c_str());
   return result.status;
 }

@@ -83,7 +83,10 @@ ProgramResult RunProgram(const std::string& path, const std::vector<std::string>
   }
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, inPipe[0], STDIN_FILENO);
+  if (setup.inputPath.empty())
+    posix_spawn_file_actions_adddup2(&actions, inPipe[0], STDIN_FILENO);
+  else
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, setup.inputPath.c_str(), O_RDONLY, 0);
   if (setup.outputPath.empty())
     posix_spawn_file_actions_adddup2(&actions, outPipe[1], STDOUT_FILENO);
   else

@@ -15,8 +15,10 @@ struct ProgramResult {
 struct ProgramSetup {
   // Entries ("NAME=value") added to (or replacing in) the inherited environment.
   std::vector<std::string> environment = {};
-  // Written to its standard input, which is closed after it.
+  // Written to its standard input, which is closed after it...
   std::string input = {};
+  // ...unless its standard input is this file.
+  std::string inputPath = {};
   // Its standard output goes to this file instead of being collected...
   std::string outputPath = {};
   // ...or to a pipe nobody reads from.

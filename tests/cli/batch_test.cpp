@@ -1,6 +1,6 @@
 // kelbrin-solve --batch: the records it answers, the same answers as the
 // single command's, an answer for every line before the next one is written,
-// and a clear failure when its output cannot be written.
+// and a clear failure when its input cannot be read or its output written.
 
 #include <fcntl.h>
 #include <poll.h>
@@ -252,29 +252,32 @@ TEST(BatchTest, AnswersEachLineBeforeTheNextIsWritten) {
   EXPECT_EQ(program.CloseInputAndWait(), 1);
 }
 
-struct WriteFailureCase {
+struct IoFailureCase {
   const char* name;
   ProgramSetup setup;
   std::string err;
 };
 
-class BatchWriteFailureTest : public ::testing::TestWithParam<WriteFailureCase> {};
+class BatchIoFailureTest : public ::testing::TestWithParam<IoFailureCase> {};
 
-TEST_P(BatchWriteFailureTest, SaysSoAndExitsWithStatusThree) {
+TEST_P(BatchIoFailureTest, SaysSoAndExitsWithStatusThree) {
   ProgramSetup setup = GetParam().setup;
   setup.environment = kCLocale;
-  setup.input = Repeated("sajt\n", 20'000);
   const ProgramResult result = RunProgram(KELBRIN_SOLVE, {"--batch"}, setup);
   EXPECT_EQ(result.err, GetParam().err);
   EXPECT_EQ(result.exitStatus, 3);  // -1 had a signal ended it
 }
 
+const std::string kManyLines = Repeated("sajt\n", 20'000);
+
 INSTANTIATE_TEST_SUITE_P(
-    Output, BatchWriteFailureTest,
-    ::testing::Values(WriteFailureCase{"ClosedPipe", ProgramSetup{.outputClosed = true},
-                                       "kelbrin-solve: nem sikerült írni a kimenetre: Broken pipe\n"},
-                      WriteFailureCase{"FullDisk", ProgramSetup{.outputPath = "/dev/full"},
-                                       "kelbrin-solve: nem sikerült írni a kimenetre: No space left on device\n"}),
+    Streams, BatchIoFailureTest,
+    ::testing::Values(IoFailureCase{"ClosedOutputPipe", ProgramSetup{.input = kManyLines, .outputClosed = true},
+                                    "kelbrin-solve: nem sikerült írni a kimenetre: Broken pipe\n"},
+                      IoFailureCase{"FullDisk", ProgramSetup{.input = kManyLines, .outputPath = "/dev/full"},
+                                    "kelbrin-solve: nem sikerült írni a kimenetre: No space left on device\n"},
+                      IoFailureCase{"InputIsADirectory", ProgramSetup{.inputPath = "/"},
+                                    "kelbrin-solve: nem sikerült olvasni a bemenetről: Is a directory\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
