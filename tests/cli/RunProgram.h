@@ -12,8 +12,22 @@ struct ProgramResult {
   std::string err;
 };
 
-// `environment` entries ("NAME=value") are added to (or replace in) the
-// inherited environment.
+struct ProgramSetup {
+  // Entries ("NAME=value") added to (or replacing in) the inherited environment.
+  std::vector<std::string> environment = {};
+  // Written to its standard input, which is closed after it...
+  std::string input = {};
+  // ...unless its standard input is this file.
+  std::string inputPath = {};
+  // Its standard output goes to this file instead of being collected...
+  std::string outputPath = {};
+  // ...or to a pipe nobody reads from.
+  bool outputClosed = false;
+};
+
+ProgramResult RunProgram(const std::string& path, const std::vector<std::string>& args, const ProgramSetup& setup);
+
+// Standard input empty, standard output collected.
 ProgramResult RunProgram(const std::string& path, const std::vector<std::string>& args,
                          const std::vector<std::string>& environment = {});
 

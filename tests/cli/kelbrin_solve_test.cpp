@@ -115,7 +115,88 @@ INSTANTIATE_TEST_SUITE_P(
                       std::vector<std::string>{"format", "0", "3FFF", "80000000000000000"},
                       std::vector<std::string>{"format", "0", "3FFF", "+000000000000000"},
                       std::vector<std::string>{"--decimal-mark=", "sajt"},
-                      std::vector<std::string>{"--decimal-mark=ab", "sajt"}));
+                      std::vector<std::string>{"--decimal-mark=ab", "sajt"},
+                      std::vector<std::string>{"--decimal-mark", "sajt"},
+                      std::vector<std::string>{"--frobnicate", "sajt"},
+                      std::vector<std::string>{"--batch", "sajt"},
+                      std::vector<std::string>{"sajt", "--help"}));
+
+TEST(KelbrinSolveTest, HelpPrintsTheUsageOnStandardOutput) {
+  for (const auto& args : {std::vector<std::string>{"--help"}, std::vector<std::string>{"--decimal-mark=,", "--help", "x"}}) {
+    const ProgramResult result = RunProgram(KELBRIN_SOLVE, args, {"LC_ALL=C"});
+    EXPECT_EQ(result.exitStatus, 0);
+    EXPECT_TRUE(result.out.starts_with("Használat:\n")) << result.out;
+    EXPECT_NE(result.out.find("--batch"), std::string::npos) << result.out;
+    EXPECT_EQ(result.err, "");
+  }
+}
+
+TEST(KelbrinSolveTest, VersionPrintsNameAndVersion) {
+  const ProgramResult result = RunProgram(KELBRIN_SOLVE, {"--version"}, {"LC_ALL=C"});
+  EXPECT_EQ(result.exitStatus, 0);
+  EXPECT_EQ(result.out, "kelbrin-solve 0.3\n");
+  EXPECT_EQ(result.err, "");
+}
+
+class KelbrinSolveFullDiskTest : public ::testing::TestWithParam<std::vector<std::string>> {};
+
+TEST_P(KelbrinSolveFullDiskTest, ReportsTheLostOutputWithStatusThree) {
+  const ProgramResult result =
+      RunProgram(KELBRIN_SOLVE, GetParam(), testing::ProgramSetup{.environment = {"LC_ALL=C"}, .outputPath = "/dev/full"});
+  EXPECT_EQ(result.exitStatus, 3);
+  EXPECT_EQ(result.err, "kelbrin-solve: nem sikerült írni a kimenetre: No space left on device\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Output, KelbrinSolveFullDiskTest,
+                         ::testing::Values(std::vector<std::string>{"sajt"}, std::vector<std::string>{"parse", "1"},
+                                           std::vector<std::string>{"--version"}));
+
+struct MarkCase {
+  const char* name;
+  std::string mark;
+  std::string why;  // the first line of the usage error; empty when the mark is taken
+};
+
+class DecimalMarkOptionTest : public ::testing::TestWithParam<MarkCase> {};
+
+TEST_P(DecimalMarkOptionTest, RefusesAMarkThatWouldMakeNumbersUnreadable) {
+  const MarkCase& c = GetParam();
+  const ProgramResult result =
+      RunProgram(KELBRIN_SOLVE, {"--decimal-mark=" + c.mark, "format", "0", "3FFF", "C000000000000000"}, {"LC_ALL=C"});
+  if (c.why.empty()) {
+    EXPECT_EQ(result.exitStatus, 0);
+    EXPECT_EQ(result.out, "1" + c.mark + "5\n");
+    return;
+  }
+  EXPECT_EQ(result.exitStatus, 2);
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.err.substr(0, result.err.find('\n')), "kelbrin-solve: " + c.why);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Marks, DecimalMarkOptionTest,
+    ::testing::Values(
+        MarkCase{"Empty", "", "a --decimal-mark után pontosan egy karakter áll, nem \"\""},
+        MarkCase{"Digit", "5", "nem lehet tizedesjel: \"5\" (U+0035)"},
+        MarkCase{"Zero", "0", "nem lehet tizedesjel: \"0\" (U+0030)"},
+        MarkCase{"Plus", "+", "nem lehet tizedesjel: \"+\" (U+002B)"},
+        MarkCase{"Minus", "-", "nem lehet tizedesjel: \"-\" (U+002D)"},
+        MarkCase{"ExponentLetter", "E", "nem lehet tizedesjel: \"E\" (U+0045)"},
+        MarkCase{"LowerExponentLetter", "e", "nem lehet tizedesjel: \"e\" (U+0065)"},
+        MarkCase{"Space", " ", "nem lehet tizedesjel: U+0020"},
+        MarkCase{"Tab", "\t", "nem lehet tizedesjel: U+0009"},
+        MarkCase{"Newline", "\n", "nem lehet tizedesjel: U+000A"},
+        MarkCase{"Delete", "\x7F", "nem lehet tizedesjel: U+007F"},
+        MarkCase{"NextLine", "\u0085", "nem lehet tizedesjel: U+0085"},
+        MarkCase{"NoBreakSpace", "\u00A0", "nem lehet tizedesjel: U+00A0"},
+        MarkCase{"NarrowNoBreakSpace", "\u202F", "nem lehet tizedesjel: U+202F"},
+        MarkCase{"IdeographicSpace", "\u3000", "nem lehet tizedesjel: U+3000"},
+        MarkCase{"LineSeparator", "\u2028", "nem lehet tizedesjel: U+2028"},
+        MarkCase{"Point", ".", ""},
+        MarkCase{"Comma", ",", ""},
+        MarkCase{"ArabicDecimalSeparator", "\u066B", ""},
+        MarkCase{"OtherLetter", "x", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace kelbrin

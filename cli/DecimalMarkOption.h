@@ -1,0 +1,17 @@
+#pragma once
+// The value of --decimal-mark: one character that leaves a number text
+// readable. A digit, a sign, an exponent letter, a blank or a control
+// character would make the program's own output ambiguous or invisible.
+
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "DecimalMark.h"
+
+namespace kelbrin {
+
+// The mark, or the usage error that names the refused text.
+std::variant<DecimalMark, std::string> ParseDecimalMarkOption(std::string_view text);
+
+}  // namespace kelbrin

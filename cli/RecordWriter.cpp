@@ -1,0 +1,68 @@
+#include "RecordWriter.h"
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace kelbrin {
+namespace {
+
+void WaitUntilWritable(int fd) {
+  pollfd request{fd, POLLOUT, 0};
+  poll(&request, 1, -1);
+}
+
+// The errno of the failure, 0 when every byte went out.
+int WriteWhole(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t put = write(fd, bytes.data(), bytes.size());
+    if (put > 0) {
+      bytes.remove_prefix(static_cast<size_t>(put));
+    } else if (put == 0) {
+      return EIO;
+    } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
+      // Another holder of the descriptor may have made it non-blocking.
+      WaitUntilWritable(fd);
+    } else if (errno != EINTR) {
+      return errno;
+    }
+  }
+  return 0;
+}
+
+}  // namespace
+
+RecordWriter::RecordWriter(int fd, size_t blockSize) : fd_(fd), blockSize_(blockSize) {
+  held_.reserve(blockSize + 256);
+}
+
+void RecordWriter::Write(std::string_view text) {
+  if (error_ != 0) return;
+  held_ += text;
+  if (held_.size() >= blockSize_) Flush();
+}
+
+void RecordWriter::EndRecord(const CommandOutcome& outcome) {
+  switch (outcome.status) {
+    case CommandOutcome::Status::Solved:
+      Write("=0\n");
+      return;
+    case CommandOutcome::Status::Failed:
+      Write("=1\t");
+      break;
+    case CommandOutcome::Status::BadUsage:
+      Write("=2\t");
+      break;
+  }
+  Write(outcome.message);
+  Write("\n");
+}
+
+bool RecordWriter::Flush() {
+  if (error_ == 0) error_ = WriteWhole(fd_, held_);
+  held_.clear();
+  return error_ == 0;
+}
+
+}  // namespace kelbrin
