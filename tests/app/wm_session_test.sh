@@ -3,8 +3,9 @@
 # From outside: the outer frame is the stored 538 x 371 at 192,96, at a font
 # density of 144 too; the error box is transient for the window and modal, and
 # OK gives the focus back; Alt+K ends the program with status 0. Then
-# WINDOW_TEST (wm_window_test) checks colours, the hidden selection and the keys
-# with scroll bars showing from inside, on the same desktop.
+# WINDOW_TEST (wm_window_test) checks the frame, colours, the hidden selection
+# and the keys with scroll bars showing from inside, on the same desktop, and
+# the frame and the controls again at other densities.
 # Usage: wm_session_test.sh PROGRAM WINDOW_TEST. Exit status 77 (skipped)
 # without Xvfb, openbox or xdotool.
 set -euo pipefail
@@ -97,3 +98,5 @@ check_frame "$main" "144 dpi"
 end_with_alt_k "$main"
 
 "$window_test"
+QT_SCALE_FACTOR=1.5 "$window_test" outerFrameIsTheStoredGeometry
+QT_ENABLE_HIGHDPI_SCALING=0 QT_FONT_DPI=144 "$window_test" densityScalesTheControlsNotTheWindow

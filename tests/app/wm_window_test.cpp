@@ -12,6 +12,7 @@
 #include <QStandardPaths>
 
 #include "ErrorBoxProbe.h"
+#include "FormGeometry.h"
 #include "WindowTest.h"
 
 namespace {
@@ -78,6 +79,26 @@ class WmWindowTest : public QObject {
     area_ = Control<QScrollArea>(*form_, "ScrollArea");
   }
   void cleanup() { form_.reset(); }
+
+  // The frame the window manager drew is the stored outer geometry, in Qt's
+  // device-independent pixels whatever the device pixel ratio (the session runs
+  // this again under QT_SCALE_FACTOR=1.5).
+  void outerFrameIsTheStoredGeometry() {
+    QTRY_COMPARE(form_->frameGeometry(), QRect(192, 96, 538, 371));
+  }
+
+  // At a font density of 144 and a device pixel ratio of 1 (the session runs this
+  // under QT_ENABLE_HIGHDPI_SCALING=0 QT_FONT_DPI=144) the font and the controls
+  // grow by half, the window does not, and scroll bars show the rest.
+  void densityScalesTheControlsNotTheWindow() {
+    if (form_->logicalDpiY() != 144) QSKIP("runs at a logical density of 144");
+    QCOMPARE(form_->devicePixelRatio(), 1.0);
+    QCOMPARE(form_->font().pixelSize(), 17);
+    const double factor = QFontMetrics(form_->font()).height() / double(kelbrin::kDesignTextHeight);
+    QCOMPARE(Control(*form_, "Button1")->geometry().topLeft(), QPoint(qRound(448 * factor), qRound(312 * factor)));
+    QTRY_COMPARE(form_->frameGeometry(), QRect(192, 96, 538, 371));
+    QVERIFY(area_->horizontalScrollBar()->isVisible() && area_->verticalScrollBar()->isVisible());
+  }
 
   // The face colour behind a label is its page's, and inside a group box the
   // group box's, which is the page's again.
