@@ -21,7 +21,7 @@ inline constexpr double kDesignPixelsPerInch = 96;
 // to `logicalDpi`, falling back to a standard sans serif of similar width. Under
 // a device pixel ratio other than 1 Qt keeps the logical density at 96 and
 // scales the pixels itself.
-QFont WindowFont(double logicalDpi = kDesignPixelsPerInch);
+QFont WindowFont(double logicalDpi);
 
 // Scales the controls under `content` to its font, gives edit boxes their
 // font-derived height, sizes the labels to their captions and makes `content`

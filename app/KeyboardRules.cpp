@@ -104,8 +104,8 @@ bool KeyboardRules::HandleKey(const QKeyEvent& key) {
       return true;
     case Qt::Key_Escape:
       return true;
-    // With any modifier too: the arrow table names no exception, and Qt's own
-    // handling of Alt+arrow on a button follows its focus chain across containers.
+    // With any modifier held too: Qt's own handling of Alt+arrow on a button
+    // would follow its focus chain across containers.
     case Qt::Key_Left:
     case Qt::Key_Up:
     case Qt::Key_Right:
