@@ -31,7 +31,11 @@ compositor=$!
 for _ in $(seq 100); do [ -S "$work/$WAYLAND_DISPLAY" ] && break; sleep 0.1; done
 [ -S "$work/$WAYLAND_DISPLAY" ] || fail "weston did not start: $(tail -5 "$work/weston.log")"
 
-WAYLAND_DEBUG=client "$program" 2>"$work/protocol" &
+# Under LeakSanitizer: the wayland client library's own allocations outlive
+# the program (Qt's plugin does not tear its connection down at exit).
+printf 'leak:libwayland-client.so\n' >"$work/leaks.supp"
+LSAN_OPTIONS="suppressions=$work/leaks.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}" WAYLAND_DEBUG=client \
+  "$program" 2>"$work/protocol" &
 app=$!
 drawn() {
   grep -q 'xdg_toplevel@[0-9]*\.set_title("Kelbrin feladvány megoldó 0\.3")' "$work/protocol" &&
