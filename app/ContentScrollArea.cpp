@@ -1,6 +1,7 @@
 #include "ContentScrollArea.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QScrollBar>
 
 namespace kelbrin {
@@ -24,15 +25,36 @@ ContentScrollArea::ContentScrollArea(QWidget* parent) : QScrollArea(parent) {
 // disconnects only after this class's part of the object is gone.
 ContentScrollArea::~ContentScrollArea() { disconnect(focusTracking_); }
 
+void ContentScrollArea::keyPressEvent(QKeyEvent* event) { event->ignore(); }
+
 void ContentScrollArea::resizeEvent(QResizeEvent* event) {
   QScrollArea::resizeEvent(event);
   SetPageSteps();
 }
 
+QPoint ContentScrollArea::ScrollPosition() const {
+  return QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value());
+}
+
+void ContentScrollArea::ScrollTo(QPoint position) {
+  horizontalScrollBar()->setValue(position.x());
+  verticalScrollBar()->setValue(position.y());
+}
+
+// One event can move the focus several times: a page change first hands it to
+// whatever Qt picks on the new page, then the page-change rule moves it on.
+// Each move scrolls from where the view stood before the first, so the view
+// ends where scrolling straight to the last control puts it. The moves are all
+// made before anything is drawn.
 void ContentScrollArea::ScrollIntoView(QWidget* focused) {
-  if (focused != nullptr && widget() != nullptr && widget()->isAncestorOf(focused)) {
-    ensureWidgetVisible(focused, 0, 0);
+  if (focused == nullptr || widget() == nullptr || !widget()->isAncestorOf(focused)) return;
+  if (viewBeforeFocusMoves_) {
+    ScrollTo(*viewBeforeFocusMoves_);
+  } else {
+    viewBeforeFocusMoves_ = ScrollPosition();
+    QMetaObject::invokeMethod(this, [this] { viewBeforeFocusMoves_.reset(); }, Qt::QueuedConnection);
   }
+  ensureWidgetVisible(focused, 0, 0);
 }
 
 // QScrollArea pages by the whole visible extent; a page step here keeps a

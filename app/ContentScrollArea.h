@@ -1,7 +1,11 @@
 #pragma once
 // The window's client area: its content keeps its size and place, and scroll
-// bars appear while the client area is smaller than the content.
+// bars appear while the client area is smaller than the content. The content
+// scrolls by its scroll bars, and just far enough to bring a newly focused
+// control into view; keys never scroll it.
 
+#include <QPoint>
+#include <optional>
 #include <QScrollArea>
 
 namespace kelbrin {
@@ -14,13 +18,21 @@ class ContentScrollArea : public QScrollArea {
   ~ContentScrollArea() override;
 
  protected:
+  // QAbstractScrollArea scrolls by the arrow and page keys that reach it, which
+  // are the keys the focused control had no use for.
+  void keyPressEvent(QKeyEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  QPoint ScrollPosition() const;
+  void ScrollTo(QPoint position);
   void ScrollIntoView(QWidget* focused);
   void SetPageSteps();
 
   QMetaObject::Connection focusTracking_;
+  // Where the view stood before the first focus change of the event being
+  // handled; unset between events.
+  std::optional<QPoint> viewBeforeFocusMoves_;
 };
 
 }  // namespace kelbrin

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 
 #include "FocusTraversal.h"
@@ -37,13 +38,13 @@ QSize ExtentOfChildren(const QWidget& container) {
 
 }  // namespace
 
-QFont WindowFont() {
+QFont WindowFont(double logicalDpi) {
   QFont font;
   // Of the common sans serifs, DejaVu Sans Condensed is the one close enough
   // in width for every caption to fit beside its neighbour; the wide DejaVu
   // Sans runs "azaz, kerekítve:" into the box after it.
   font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans Condensed")});
-  font.setPixelSize(11);
+  font.setPixelSize(std::max(1, static_cast<int>(std::lround(11 * logicalDpi / kDesignPixelsPerInch))));
   font.setStyleHint(QFont::SansSerif);
   return font;
 }

@@ -15,9 +15,13 @@ namespace kelbrin {
 
 inline constexpr int kDesignTextHeight = 13;
 
-// "MS Sans Serif" at an 11-pixel character height, falling back to a
-// standard sans serif of similar width.
-QFont WindowFont();
+inline constexpr double kDesignPixelsPerInch = 96;
+
+// "MS Sans Serif" at an 11-pixel character height at 96 pixels per inch, scaled
+// to `logicalDpi`, falling back to a standard sans serif of similar width. Under
+// a device pixel ratio other than 1 Qt keeps the logical density at 96 and
+// scales the pixels itself.
+QFont WindowFont(double logicalDpi);
 
 // Scales the controls under `content` to its font, gives edit boxes their
 // font-derived height, sizes the labels to their captions and makes `content`

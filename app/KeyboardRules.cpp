@@ -101,11 +101,13 @@ bool KeyboardRules::HandleKey(const QKeyEvent& key) {
       return true;
     case Qt::Key_Escape:
       return true;
+    // With any modifier held too: Qt's own handling of Alt+arrow on a button
+    // would follow its focus chain across containers.
     case Qt::Key_Left:
     case Qt::Key_Up:
     case Qt::Key_Right:
     case Qt::Key_Down:
-      if (alt || HandlesKeysItself(window_.focusWidget())) return false;
+      if (HandlesKeysItself(window_.focusWidget())) return false;
       MoveArrowFocus(key.key() == Qt::Key_Right || key.key() == Qt::Key_Down);
       return true;
     default:

@@ -1,13 +1,18 @@
 #include "Unit1.h"
 
+#include <QGroupBox>
 #include <QLineEdit>
-#include <QWindow>
+#include <QScreen>
+#include <QTabWidget>
 
 #include <limits>
 
 #include "FirstLineOnly.h"
 #include "FormGeometry.h"
+#include "GroupBoxStyle.h"
+#include "HideSelection.h"
 #include "KeyboardRules.h"
+#include "OuterFrame.h"
 #include "Puzzles.h"
 #include "RegionalSettings.h"
 #include "ReportError.h"
@@ -15,27 +20,38 @@
 
 namespace {
 
-// The stored place and size are those of the outer frame; Qt's move() places
-// the frame, but resize() sizes the client area.
-constexpr QPoint kOuterPosition(192, 96);
-constexpr QSize kOuterSize(538, 371);
+// The stored place and size are those of the outer frame (OuterFrame places and
+// sizes the client area inside it), in Qt's device-independent pixels.
+constexpr QRect kOuterGeometry(192, 96, 538, 371);
 
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TForm1>()) {
+  // Early, so that the window manager's answer is likely in by the first show.
+  outerFrame_ = new kelbrin::OuterFrame(*this, kOuterGeometry);
   ui_->setupUi(this);
-  setFont(kelbrin::WindowFont());
+  setFont(kelbrin::WindowFont(screen()->logicalDotsPerInchY()));
   kelbrin::ApplyFormMetrics(*ui_->Content);
+  // One face colour, the palette's window colour, behind every page, group box
+  // and label: the style draws a tab widget's pane lighter, so a page fills
+  // itself, and it tints a group box's panel, so a group box gets a plain frame.
+  for (auto* pages : findChildren<QTabWidget*>()) {
+    for (int i = 0; i < pages->count(); ++i) pages->widget(i)->setAutoFillBackground(true);
+  }
+  auto* groupBoxStyle = new kelbrin::GroupBoxStyle;
+  groupBoxStyle->setParent(this);
+  for (auto* groupBox : findChildren<QGroupBox*>()) groupBox->setStyle(groupBoxStyle);
   // Edit boxes have no length limit of their own; Qt's default one would cut a
   // long paste short without a word. Qt's one-line box keeps the line breaks of
   // a pasted text; ours keep its first line.
   auto* firstLineOnly = new kelbrin::FirstLineOnly(this);
+  auto* hideSelection = new kelbrin::HideSelection(this);
   for (auto* edit : findChildren<QLineEdit*>()) {
     edit->setMaxLength(std::numeric_limits<int>::max());
     edit->setValidator(firstLineOnly);
+    edit->installEventFilter(hideSelection);
   }
   new kelbrin::KeyboardRules(*this, *ui_->Content);
-  move(kOuterPosition);
   ConnectClick(ui_->Button1, &TForm1::Button1Click);
   ConnectClick(ui_->Button2, &TForm1::Button2Click);
   ConnectClick(ui_->Button3, &TForm1::Button3Click);
@@ -58,13 +74,6 @@ void TForm1::Button4Click() { kelbrin::SolveShells(controls_, kelbrin::RegionalD
 
 void TForm1::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  if (!shown_) FitOuterFrame();
+  if (!shown_) outerFrame_->Fit();
   shown_ = true;
-}
-
-// Only once the window is shown does the platform know its frame; the client
-// area is whatever the stored outer size leaves.
-void TForm1::FitOuterFrame() {
-  const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
-  resize(kOuterSize.shrunkBy(frame));
 }

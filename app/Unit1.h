@@ -9,6 +9,10 @@
 
 #include "WindowControls.h"
 
+namespace kelbrin {
+class OuterFrame;
+}
+
 namespace Ui {
 class TForm1;
 }
@@ -32,10 +36,10 @@ class TForm1 : public QWidget {
   void showEvent(QShowEvent* event) override;
 
  private:
-  void FitOuterFrame();
   void ConnectClick(QPushButton* button, void (TForm1::*handler)());
 
   std::unique_ptr<Ui::TForm1> ui_;
   kelbrin::WindowControls controls_{*this};
+  kelbrin::OuterFrame* outerFrame_ = nullptr;
   bool shown_ = false;
 };

@@ -153,6 +153,10 @@ class KeyboardTest : public QObject {
     row("Up on Button1", 2, "Button1", {Key(Qt::Key_Up)}, 2, "tab strip");
     row("Down on Panel1 wraps", 2, "Panel1", {Key(Qt::Key_Down)}, 2, "tab strip");
     row("Left on Panel1", 2, "Panel1", {Key(Qt::Key_Left)}, 2, "Button1");
+    // The same with a modifier held: never Qt's focus chain across containers.
+    row("Alt+Right on Button4", 2, "Button4", {Key(Qt::Key_Right, kAlt)}, 2, "Edit14");
+    row("Alt+Left on Button1", 2, "Button1", {Key(Qt::Key_Left, kAlt)}, 2, "tab strip");
+    row("Ctrl+Down on Button2", 0, "Button2", {Key(Qt::Key_Down, Qt::ControlModifier)}, 0, "Edit9");
     row("Right on Button1, then M", 1, "Button1", {Key(Qt::Key_Right), Char('m')}, 1, "Panel1", {"Button3"});
     row("Left in an input box", 2, "Edit14", {Key(Qt::Key_Left)}, 2, "Edit14");
     row("Right on the tab strip", 0, "tab strip", {Key(Qt::Key_Right)}, 1, "tab strip");
