@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Runs as root on a freshly made Debian 12 (scripts/test-package puts it there):
+# installs the .deb with apt, checks what it pulled in and that the installed
+# programs, desktop files and manual pages work, then purges it and checks that
+# nothing of it is left.
+# Usage: installed_package_test.sh DIR, where DIR holds the .deb and
+# expected-transcript (solve_transcript.sh of the source build's kelbrin-solve).
+set -euo pipefail
+dir=$1
+here=$(cd "$(dirname "$0")" && pwd)
+deb=$(ls "$dir"/kelbrin_*.deb)
+fail() { echo "FAIL: $*" >&2; exit 1; }
+step() { echo "== $*"; }
+apt_get() { DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900 -y -qq "$@"; }
+installed_packages() { dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' | awk '$1 == "ii" { print $2 }' | sort; }
+
+step "apt-get install $(basename "$deb")"
+apt_get update
+installed_packages >/tmp/before
+apt_get install "$deb" >/dev/null
+installed_packages >/tmp/after
+pulled=$(comm -13 /tmp/before /tmp/after)
+echo "pulled in $(echo "$pulled" | wc -l) packages"
+# Building tools are in the devel and libdevel sections; nothing of them may come.
+build_tools=$(for p in $pulled; do
+  section=$(dpkg-query -W -f='${Section}' "$p")
+  case "$section:$p" in devel:* | libdevel:* | *-dev) echo "$p ($section)" ;; esac
+done)
+[ -z "$build_tools" ] || fail "the package pulled in building tools: $build_tools"
+
+step "kelbrin-solve prints what the source build prints"
+diff -u "$dir/expected-transcript" <("$here/solve_transcript.sh" kelbrin-solve) ||
+  fail "the installed kelbrin-solve prints something else"
+
+step "the window starts offscreen and exits 0 on SIGTERM"
+QT_QPA_PLATFORM=offscreen kelbrin 2>/tmp/kelbrin.err &
+pid=$!
+sleep 3
+kill -0 "$pid" 2>/dev/null || fail "kelbrin ended by itself: $(cat /tmp/kelbrin.err)"
+kill -TERM "$pid"
+status=0
+wait "$pid" || status=$?
+[ "$status" -eq 0 ] || fail "kelbrin exit status $status on SIGTERM: $(cat /tmp/kelbrin.err)"
+
+step "the desktop files validate and the manual pages show"
+apt_get install --no-install-recommends desktop-file-utils appstream man-db >/dev/null
+desktop-file-validate /usr/share/applications/org.kelbrin.megoldo.desktop
+appstreamcli validate --no-net --pedantic /usr/share/metainfo/org.kelbrin.megoldo.metainfo.xml >/dev/null ||
+  fail "$(appstreamcli validate --no-net --pedantic /usr/share/metainfo/org.kelbrin.megoldo.metainfo.xml)"
+show_page() { MANWIDTH=80 man -P cat "$@" 2>&1; }
+show_page kelbrin-solve | grep -q "kelbrin-solve - solve the Kelbrin puzzles" || fail "man kelbrin-solve: $(show_page kelbrin-solve | head)"
+show_page kelbrin | grep -q "^NAME" || fail "man kelbrin: $(show_page kelbrin | head)"
+for page in kelbrin-solve kelbrin; do
+  show_page -L hu "$page" | grep -q "^NÉV" || fail "man -L hu $page: $(show_page -L hu "$page" | head)"
+done
+
+step "apt-get purge kelbrin leaves nothing behind"
+dpkg-query -L kelbrin >/tmp/files
+apt_get purge kelbrin >/dev/null
+# Purged: dpkg has forgotten it, or knows it only as not installed (no conffiles).
+status=$(dpkg-query -W -f='${db:Status-Abbrev}' kelbrin 2>/dev/null || true)
+[[ -z $status || ${status:1:1} == n ]] || fail "dpkg status after purge: $status"
+left=$(while read -r path; do
+  [ -e "$path" ] || continue
+  # A directory may stay when another package owns it too.
+  [ -d "$path" ] && dpkg-query -S "$path" >/dev/null 2>&1 && continue
+  echo "$path"
+done </tmp/files)
+[ -z "$left" ] || fail "left behind: $left"
+echo "PASS"
