@@ -20,7 +20,8 @@ installed_packages >/tmp/before
 apt_get install "$deb" >/dev/null
 installed_packages >/tmp/after
 pulled=$(comm -13 /tmp/before /tmp/after)
-echo "pulled in $(echo "$pulled" | wc -l) packages"
+echo "pulled in $(echo "$pulled" | wc -l) packages:"
+echo $pulled | fold -s -w 100
 # Building tools are in the devel and libdevel sections; nothing of them may come.
 build_tools=$(for p in $pulled; do
   section=$(dpkg-query -W -f='${Section}' "$p")
