@@ -48,12 +48,16 @@ apt_get install --no-install-recommends desktop-file-utils appstream man-db >/de
 desktop-file-validate /usr/share/applications/org.kelbrin.megoldo.desktop
 appstreamcli validate --no-net --pedantic /usr/share/metainfo/org.kelbrin.megoldo.metainfo.xml >/dev/null ||
   fail "$(appstreamcli validate --no-net --pedantic /usr/share/metainfo/org.kelbrin.megoldo.metainfo.xml)"
-show_page() { MANWIDTH=80 man -P cat "$@" 2>&1; }
-show_page kelbrin-solve | grep -q "kelbrin-solve - solve the Kelbrin puzzles" || fail "man kelbrin-solve: $(show_page kelbrin-solve | head)"
-show_page kelbrin | grep -q "^NAME" || fail "man kelbrin: $(show_page kelbrin | head)"
-for page in kelbrin-solve kelbrin; do
-  show_page -L hu "$page" | grep -q "^NÉV" || fail "man -L hu $page: $(show_page -L hu "$page" | head)"
-done
+# Each page as man shows it must hold its own NAME line.
+expect_page() {
+  local text
+  text=$(MANWIDTH=80 man -P cat "${@:2}" 2>&1) || fail "man ${*:2}: $text"
+  grep -q "$1" <<<"$text" || fail "man ${*:2} shows no \"$1\": $(head -n 5 <<<"$text")"
+}
+expect_page "^ *kelbrin-solve - solve the Kelbrin puzzles" kelbrin-solve
+expect_page "^ *kelbrin - solve three numeric puzzles" kelbrin
+expect_page "^ *kelbrin-solve - a Kelbrin-feladványok" -L hu kelbrin-solve
+expect_page "^ *kelbrin - három számfeladvány" -L hu kelbrin
 
 step "apt-get purge kelbrin leaves nothing behind"
 dpkg-query -L kelbrin >/tmp/files
