@@ -36,7 +36,14 @@ diff -u "$dir/expected-transcript" <("$here/solve_transcript.sh" kelbrin-solve) 
 step "the window starts offscreen and exits 0 on SIGTERM"
 QT_QPA_PLATFORM=offscreen kelbrin 2>/tmp/kelbrin.err &
 pid=$!
-sleep 3
+# Wait until its SIGTERM handler is in place (bit 15 of SigCgt), however slowly
+# a loaded machine starts it; then give it a moment to reach its event loop.
+for _ in $(seq 600); do
+  caught=$(awk '/^SigCgt:/ { print $2 }' "/proc/$pid/status" 2>/dev/null) || break
+  (( (0x${caught:-0} >> 14) & 1 )) && break
+  sleep 0.1
+done
+sleep 1
 kill -0 "$pid" 2>/dev/null || fail "kelbrin ended by itself: $(cat /tmp/kelbrin.err)"
 kill -TERM "$pid"
 status=0
