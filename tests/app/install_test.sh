@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# `cmake --install` of a built tree puts the program, its desktop entry, icons and
-# AppStream metadata in their standard places, and both files validate there.
+# `cmake --install` of a built tree puts the programs, their manual pages, the
+# desktop entry, icons and AppStream metadata in their standard places, and the
+# entry and the metadata validate there.
 # Usage: install_test.sh CMAKE BUILD_DIR. Exit status 77 (skipped) without the validators.
 set -euo pipefail
 cmake=$1
@@ -16,8 +17,10 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 "$cmake" --install "$build" --prefix "$prefix" >/dev/null
 id=org.kelbrin.megoldo
 entry=$prefix/share/applications/$id.desktop
-for file in bin/kelbrin share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
-            share/icons/hicolor/32x32/apps/$id.png share/icons/hicolor/scalable/apps/$id.svg; do
+for file in bin/kelbrin bin/kelbrin-solve share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
+            share/icons/hicolor/32x32/apps/$id.png share/icons/hicolor/scalable/apps/$id.svg \
+            share/man/man1/kelbrin.1.gz share/man/man1/kelbrin-solve.1.gz \
+            share/man/hu/man1/kelbrin.1.gz share/man/hu/man1/kelbrin-solve.1.gz; do
   [ -f "$prefix/$file" ] || fail "not installed: $file"
 done
 desktop-file-validate "$entry" || fail "desktop entry invalid"
@@ -28,4 +31,6 @@ appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/$id.metainfo.x
 grep -qx "Exec=kelbrin" "$entry" || fail "Exec"
 grep -qx "Icon=$id" "$entry" || fail "Icon"
 grep -qx "StartupWMClass=VUvevavav" "$entry" || fail "StartupWMClass"
+# The Debian package's own documents come only with the package.
+[ ! -e "$prefix/share/doc/kelbrin" ] || fail "share/doc/kelbrin installed outside the package"
 echo "PASS"
