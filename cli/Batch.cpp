@@ -1,14 +1,12 @@
 #include "Batch.h"
 
-#include <unistd.h>
-
-#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <new>
 #include <string_view>
 #include <vector>
 
+#include "BlockIo.h"
 #include "LineReader.h"
 #include "RecordWriter.h"
 
@@ -54,11 +52,10 @@ BatchResult RunBatch(int input, int output, DecimalMark mark, CommandRunner run,
 }
 
 int RunStandardBatch(DecimalMark mark, CommandRunner run) {
-  // A reader that went away must show up as EPIPE, reported, not as a silent death.
-  std::signal(SIGPIPE, SIG_IGN);
+  ReportClosedPipesAsErrors();
   BatchResult result;
   try {
-    result = RunBatch(STDIN_FILENO, STDOUT_FILENO, mark, run);
+    result = RunBatch(kStandardInput, kStandardOutput, mark, run);
   } catch (const std::bad_alloc&) {
     // A line is held whole; one longer than the memory ends the batch here.
     result = {kReadOrWriteFailed, "nem sikerült olvasni a bemenetről: a sor nem fér el a memóriában"};

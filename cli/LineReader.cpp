@@ -1,27 +1,12 @@
 #include "LineReader.h"
 
-#include <poll.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstring>
 #include <utility>
 
+#include "BlockIo.h"
+
 namespace kelbrin {
-namespace {
-
-bool ReadableNow(int fd) {
-  pollfd request{fd, POLLIN, 0};
-  // End of input and errors count as readable: the read returns at once.
-  return poll(&request, 1, 0) > 0;
-}
-
-void WaitUntilReadable(int fd) {
-  pollfd request{fd, POLLIN, 0};
-  poll(&request, 1, -1);
-}
-
-}  // namespace
 
 LineReader::LineReader(int fd, size_t blockSize, std::function<bool()> beforeWait)
     : fd_(fd), blockSize_(blockSize), beforeWait_(std::move(beforeWait)), buffer_(blockSize) {}
@@ -67,7 +52,7 @@ void LineReader::MakeRoomForBlock() {
 
 bool LineReader::ReadBlock() {
   for (;;) {
-    const ssize_t got = read(fd_, buffer_.data() + end_, buffer_.size() - end_);
+    const std::ptrdiff_t got = ReadSome(fd_, buffer_.data() + end_, buffer_.size() - end_);
     if (got > 0) {
       end_ += static_cast<size_t>(got);
       return true;

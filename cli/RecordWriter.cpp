@@ -1,22 +1,16 @@
 #include "RecordWriter.h"
 
-#include <poll.h>
-#include <unistd.h>
-
 #include <cerrno>
+
+#include "BlockIo.h"
 
 namespace kelbrin {
 namespace {
 
-void WaitUntilWritable(int fd) {
-  pollfd request{fd, POLLOUT, 0};
-  poll(&request, 1, -1);
-}
-
 // The errno of the failure, 0 when every byte went out.
 int WriteWhole(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
-    const ssize_t put = write(fd, bytes.data(), bytes.size());
+    const std::ptrdiff_t put = WriteSome(fd, bytes.data(), bytes.size());
     if (put > 0) {
       bytes.remove_prefix(static_cast<size_t>(put));
     } else if (put == 0) {
