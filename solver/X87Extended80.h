@@ -52,7 +52,8 @@ class X87Extended80 {
   struct Layout {
     uint64_t significand;
     uint16_t signExponent;
-    uint16_t padding[3];
+    // 6 bytes on x86-64, 2 on i386, where long double takes 12 bytes.
+    uint16_t padding[(sizeof(long double) - 10) / 2];
   };
   static_assert(sizeof(Layout) == sizeof(long double));
 
