@@ -20,6 +20,7 @@
 #include "CalcError.h"
 #include "DecimalMark.h"
 #include "NumberText.h"
+#include "ProcessInterface.h"
 #include "Solvers.h"
 
 namespace kelbrin {
@@ -175,6 +176,8 @@ int Run(std::span<const std::string_view> args) {
 }  // namespace kelbrin
 
 int main(int argc, char** argv) {
-  const std::vector<std::string_view> args(argv + 1, argv + argc);
+  kelbrin::UseBinaryStandardStreams();
+  const std::vector<std::string> arguments = kelbrin::ProgramArguments(argc, argv);
+  const std::vector<std::string_view> args(arguments.begin(), arguments.end());
   return kelbrin::Run(args);
 }
