@@ -30,6 +30,7 @@
 #include "DecimalMarkOption.h"
 #include "NumberText.h"
 #include "Output.h"
+#include "ProcessInterface.h"
 #include "Puzzles.h"
 #include "TextHolder.h"
 
@@ -254,6 +255,8 @@ int WithStandardOutputWritten(int status) {
 }  // namespace kelbrin
 
 int main(int argc, char** argv) {
-  const std::vector<std::string_view> args(argv + 1, argv + argc);
+  kelbrin::UseBinaryStandardStreams();
+  const std::vector<std::string> arguments = kelbrin::ProgramArguments(argc, argv);
+  const std::vector<std::string_view> args(arguments.begin(), arguments.end());
   return kelbrin::WithStandardOutputWritten(kelbrin::Run(args));
 }

@@ -1,16 +1,5 @@
-# Cross-compiling for 64-bit ARM Linux with Debian's cross toolchain; programs
-# built here run under qemu-user, test discovery included.
-set(CMAKE_SYSTEM_NAME Linux)
+# 64-bit ARM, with Debian's g++-aarch64-linux-gnu, run under qemu-aarch64.
 set(CMAKE_SYSTEM_PROCESSOR aarch64)
-
-set(CMAKE_C_COMPILER aarch64-linux-gnu-gcc)
-set(CMAKE_CXX_COMPILER aarch64-linux-gnu-g++)
-
-set(KELBRIN_AARCH64_SYSROOT /usr/aarch64-linux-gnu)
-list(APPEND CMAKE_FIND_ROOT_PATH ${KELBRIN_AARCH64_SYSROOT})
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-
-set(CMAKE_CROSSCOMPILING_EMULATOR qemu-aarch64 -L ${KELBRIN_AARCH64_SYSROOT})
+set(KELBRIN_CROSS_TRIPLE aarch64-linux-gnu)
+set(KELBRIN_CROSS_QEMU qemu-aarch64)
+include(${CMAKE_CURRENT_LIST_DIR}/LinuxGnuCross.cmake)

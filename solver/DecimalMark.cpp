@@ -1,9 +1,15 @@
 #include "DecimalMark.h"
 
+#ifdef _WIN32
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#else
 #include <langinfo.h>
 #include <locale.h>
+#endif
 
 #include <cstring>
+#include <iterator>
 
 namespace kelbrin {
 namespace {
@@ -41,6 +47,24 @@ std::optional<DecimalMark> DecimalMark::FromUtf8(std::string_view utf8) {
   return mark;
 }
 
+#ifdef _WIN32
+
+// Windows keeps the separator in the user's regional settings as UTF-16 text.
+// A setting too long for the buffer makes the query fail, which gives "." as
+// any other separator of more than one character does.
+DecimalMark UserLocaleDecimalMark() {
+  wchar_t wide[8];
+  const int length = GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, wide, std::size(wide));
+  if (length <= 1) return DecimalMark();
+  char utf8[4 * std::size(wide)];
+  const int size =
+      WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, wide, length - 1, utf8, sizeof utf8, nullptr, nullptr);
+  if (size <= 0) return DecimalMark();
+  return DecimalMark::FromUtf8({utf8, static_cast<size_t>(size)}).value_or(DecimalMark());
+}
+
+#else
+
 DecimalMark UserLocaleDecimalMark() {
   const locale_t locale = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(nullptr));
   if (locale == static_cast<locale_t>(nullptr)) return DecimalMark();
@@ -48,5 +72,7 @@ DecimalMark UserLocaleDecimalMark() {
   freelocale(locale);
   return mark.value_or(DecimalMark());
 }
+
+#endif
 
 }  // namespace kelbrin

@@ -34,8 +34,9 @@ class DecimalMark {
 };
 
 // The decimal point of the user's LC_NUMERIC locale (LC_ALL, LC_NUMERIC, LANG),
-// read without touching the process locale; "." when the locale cannot be loaded
-// or its decimal point is not exactly one character.
+// read without touching the process locale; on Windows the decimal separator of
+// the user's regional settings. "." when the locale cannot be loaded or its
+// decimal point is not exactly one character.
 DecimalMark UserLocaleDecimalMark();
 
 }  // namespace kelbrin

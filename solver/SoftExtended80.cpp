@@ -6,11 +6,16 @@
 #include <utility>
 
 #include "SoftFaultFlags.h"
+#include "UInt128.h"
 
 namespace kelbrin {
 namespace {
 
+#ifdef __SIZEOF_INT128__
 using Wide = unsigned __int128;
+#else
+using Wide = UInt128;
+#endif
 
 constexpr uint64_t kQuietBit = uint64_t{1} << 62;
 

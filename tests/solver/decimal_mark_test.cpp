@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <iterator>
 #include <optional>
 #include <string>
+
+#ifdef _WIN32
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#endif
 
 #include "DecimalMark.h"
 
@@ -37,6 +43,48 @@ INSTANTIATE_TEST_SUITE_P(
                       FromUtf8Case{"BeyondUnicode", "\xF4\x90\x80\x80", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+#ifdef _WIN32
+
+// Sets the user's decimal separator for one test and puts the old one back.
+// This is the account's own regional setting: scripts/test-cross runs these
+// tests under wine in a prefix of their own.
+class ScopedUserDecimalSeparator {
+ public:
+  explicit ScopedUserDecimalSeparator(const wchar_t* separator) {
+    const int length = GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, old_, std::size(old_));
+    EXPECT_GT(length, 0) << "GetLocaleInfoW failed: " << GetLastError();
+    EXPECT_TRUE(SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separator)) << GetLastError();
+  }
+  ~ScopedUserDecimalSeparator() { SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, old_); }
+
+ private:
+  wchar_t old_[8] = L".";
+};
+
+struct RegionalSettingCase {
+  const char* name;
+  const wchar_t* separator;
+  std::string mark;
+};
+
+class UserLocaleDecimalMarkTest : public ::testing::TestWithParam<RegionalSettingCase> {};
+
+TEST_P(UserLocaleDecimalMarkTest, ReadsTheUsersRegionalSetting) {
+  ScopedUserDecimalSeparator setting(GetParam().separator);
+  EXPECT_EQ(UserLocaleDecimalMark().Utf8(), GetParam().mark);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Separators, UserLocaleDecimalMarkTest,
+    ::testing::Values(RegionalSettingCase{"Comma", L",", ","}, RegionalSettingCase{"FullStop", L".", "."},
+                      RegionalSettingCase{"ArabicDecimalSeparator", L"\u066B", "\u066B"},
+                      RegionalSettingCase{"OutsideBasicPlane", L"\U0001F600", "\U0001F600"},
+                      RegionalSettingCase{"TwoCharacters", L",,", "."},
+                      RegionalSettingCase{"LoneSurrogate", L"\xD800", "."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+#else
+
 // Sets LC_ALL for one test and puts the old value back.
 class ScopedLcAll {
  public:
@@ -68,6 +116,8 @@ TEST(UserLocaleDecimalMarkTest, FallsBackToFullStopForAnUnknownLocale) {
   ScopedLcAll locale("xx_NOWHERE.UTF-8");
   EXPECT_EQ(UserLocaleDecimalMark().Utf8(), ".");
 }
+
+#endif
 
 }  // namespace
 }  // namespace kelbrin

@@ -129,8 +129,13 @@ TEST(ParseNumberTextTest, IsLinearInTheLengthOfAHugeText) {
 
 // The C library's strtold gives the Extended80 nearest to a decimal text.
 Extended80 NearestByCLibrary(const std::string& text) {
+#ifdef _WIN32
+  // No POSIX locale objects here; the tests never leave the "C" locale they start in.
+  const long double value = strtold(text.c_str(), nullptr);
+#else
   static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
   const long double value = strtold_l(text.c_str(), nullptr, c);
+#endif
   unsigned char bytes[sizeof value];
   std::memcpy(bytes, &value, sizeof value);
   uint64_t significand;
