@@ -62,13 +62,13 @@ std::string Usage() {
   std::string line = "A feladványok bemenetei (VEZÉRLŐ):";
   for (const Puzzle& puzzle : kPuzzles) {
     std::string entry = std::string(puzzle.name) + ":";
-    for (const InputControl& input : puzzle.inputs) entry += " " + std::string(input.control);
+    for (const InputControl& input : puzzle.inputs) (entry += ' ') += input.control;
     entry += &puzzle == &kPuzzles[std::size(kPuzzles) - 1] ? "." : ";";
     if (Columns(line) + 1 + Columns(entry) > 80) {
       text += line + "\n";
       line = entry;
     } else {
-      line += " " + entry;
+      (line += ' ') += entry;
     }
   }
   return text + line + "\n" +
