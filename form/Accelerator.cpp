@@ -1,0 +1,27 @@
+#include "Accelerator.h"
+
+#include "Utf8.h"
+
+namespace kelbrin {
+
+namespace {
+
+char32_t FoldAscii(char32_t c) { return c >= U'a' && c <= U'z' ? c - U'a' + U'A' : c; }
+
+}  // namespace
+
+std::optional<char32_t> AcceleratorOf(std::u32string_view caption) {
+  std::optional<char32_t> marked;
+  for (size_t i = 0; i + 1 < caption.size(); ++i) {
+    if (caption[i] != U'&') continue;
+    ++i;  // the character after "&" is consumed either way: "&&" stays one ampersand
+    if (caption[i] != U'&') marked = caption[i];
+  }
+  return marked;
+}
+
+std::optional<char32_t> AcceleratorOf(std::string_view utf8Caption) { return AcceleratorOf(DecodeUtf8(utf8Caption)); }
+
+bool MatchesAccelerator(char32_t typed, char32_t accelerator) { return FoldAscii(typed) == FoldAscii(accelerator); }
+
+}  // namespace kelbrin

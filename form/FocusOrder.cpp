@@ -1,0 +1,64 @@
+#include "FocusOrder.h"
+
+#include <algorithm>
+
+namespace kelbrin {
+
+ControlList ChildControls(std::string_view container) {
+  ControlList children;
+  for (const FormControl& control : kFormControls) {
+    if (control.parent != container || control.kind == ControlClass::Label) continue;
+    children.push_back(&control);
+  }
+  // Pages carry no tab order: they keep their page order, which stable_sort leaves.
+  std::ranges::stable_sort(children, {}, &FormControl::tabOrder);
+  return children;
+}
+
+ControlList TraversalList(std::string_view container) {
+  ControlList controls;
+  for (const FormControl* child : ChildControls(container)) {
+    controls.push_back(child);
+    const ControlList below = TraversalList(child->name);
+    controls.insert(controls.end(), below.begin(), below.end());
+  }
+  return controls;
+}
+
+bool IsUnavailable(const KeyboardState& state, std::string_view control) {
+  return std::ranges::find(state.unavailable, control) != state.unavailable.end();
+}
+
+bool CanTakeFocus(const KeyboardState& state, const FormControl& control) {
+  for (const FormControl* c = &control;; c = &ControlNamed(c->parent)) {
+    if (IsUnavailable(state, c->name)) return false;
+    if (c->kind == ControlClass::TabSheet && c->name != state.activePage) return false;
+    if (IsOnWindow(*c)) return true;
+  }
+}
+
+bool CanTabTo(const KeyboardState& state, const FormControl& control) {
+  return control.tabStop && CanTakeFocus(state, control);
+}
+
+const FormControl* StepFocus(const KeyboardState& state, const ControlList& controls, std::string_view from,
+                             bool forward, FocusTest accepts) {
+  const auto n = static_cast<std::ptrdiff_t>(controls.size());
+  const auto found = std::ranges::find(controls, from, &FormControl::name);
+  const std::ptrdiff_t start = found == controls.end() ? -1 : found - controls.begin();
+  for (std::ptrdiff_t step = 1; step <= n; ++step) {
+    const std::ptrdiff_t i = start < 0 ? (forward ? step - 1 : n - step) : (start + (forward ? step : n - step)) % n;
+    if (accepts(state, *controls[static_cast<size_t>(i)])) return controls[static_cast<size_t>(i)];
+  }
+  return nullptr;
+}
+
+bool IsInside(std::string_view control, std::string_view ancestor) {
+  if (control.empty()) return false;
+  for (const FormControl* c = &ControlNamed(control);; c = &ControlNamed(c->parent)) {
+    if (c->name == ancestor) return true;
+    if (IsOnWindow(*c)) return c->parent == ancestor;
+  }
+}
+
+}  // namespace kelbrin

@@ -1,0 +1,65 @@
+#pragma once
+// The window's keyboard decided in plain code: given a key and the window's
+// state, what happens. Accelerators, Enter, Space, Escape, Tab and the arrow
+// keys, Ctrl+Tab between pages and where the focus goes when the page changes.
+//
+// A front end turns its native key event into a Key, asks DecideKey and
+// carries out the answer with native calls. What the answer passes to the
+// control (caret keys, clipboard keys, the tab strip's own arrows, typing) is
+// the toolkit's own behaviour.
+
+#include <string_view>
+
+#include "KeyboardState.h"
+
+namespace kelbrin {
+
+enum class KeyCode { Character, Tab, Enter, Escape, Left, Right, Up, Down, Other };
+
+struct Modifiers {
+  bool shift = false;
+  bool ctrl = false;
+  bool alt = false;
+};
+
+struct Key {
+  KeyCode code = KeyCode::Other;
+  char32_t character = 0;  // the typed character of a KeyCode::Character, Space included
+  Modifiers modifiers;
+};
+
+struct KeyAnswer {
+  enum class Action {
+    PassToControl,  // the focused control (or the toolkit) handles the key as usual
+    MoveFocus,      // to `control`, as the keyboard does: an edit box selects its text
+    SelectPage,     // show page `control`, then move the focus to `focus` unless it is empty
+    Click,          // click button `control`; the focus stays where it is
+    Nothing,        // the key is used up and nothing happens
+  };
+  Action action = Action::Nothing;
+  std::string_view control;
+  std::string_view focus;
+
+  bool operator==(const KeyAnswer&) const = default;
+};
+
+KeyAnswer DecideKey(const KeyboardState& state, const Key& key);
+
+// Where the focus goes when `page` replaces the active page, however the change
+// came about (accelerator, Ctrl+Tab, the tab strip's keys, a click on a tab):
+// the first tab stop of the new page when the focus was inside the page being
+// left; empty when the focus stays where it is.
+std::string_view FocusAfterPageChange(const KeyboardState& state, std::string_view page);
+
+// The control that gets the focus when the window first activates: the first
+// tab stop of the whole window.
+std::string_view FirstFocus(const KeyboardState& state);
+
+// Whether the focused control takes typed characters and the arrow keys
+// itself: edit boxes and the tab strip do, buttons and the panel do not.
+bool HandlesKeysItself(std::string_view control);
+
+// A focused button is drawn as the default button: Enter clicks it.
+bool IsDrawnAsDefault(const KeyboardState& state, std::string_view button);
+
+}  // namespace kelbrin
