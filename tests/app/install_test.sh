@@ -33,7 +33,7 @@ appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/$id.metainfo.x
 
 # The release the software centre lists, and the footer of every manual page.
 grep -qF "<release version=\"$version\" date=\"$release_date\"/>" "$prefix/share/metainfo/$id.metainfo.xml" ||
-  fail "metainfo release: $(grep '<release' "$prefix/share/metainfo/$id.metainfo.xml")"
+  fail "metainfo release: $(grep '<release ' "$prefix/share/metainfo/$id.metainfo.xml")"
 for page in "$prefix"/share/man/man1/*.1.gz "$prefix"/share/man/hu/man1/*.1.gz; do
   header=$(zcat "$page" | grep -m1 '^\.TH ')
   [[ $header == *" 1 $release_date \"kelbrin $version\" "* ]] || fail "${page#"$prefix"/}: $header"
