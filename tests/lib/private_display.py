@@ -76,8 +76,11 @@ class PrivateDisplay:
 
     def start_server(self):
         read_end, write_end = os.pipe()
+        # -noreset: by default the server resets when its last client leaves,
+        # and refuses connections meanwhile; the poll for the window manager is
+        # often that last client, and openbox, connecting just then, failed.
         server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", self.screen,
-                                   "-nolisten", "tcp"] + self.server_options, pass_fds=[write_end],
+                                   "-nolisten", "tcp", "-noreset"] + self.server_options, pass_fds=[write_end],
                                   stdout=subprocess.DEVNULL, stderr=(self.dir / "xvfb.log").open("w"))
         self.processes.append(server)
         os.close(write_end)

@@ -50,14 +50,17 @@ private_display_wait() {
 
 private_display_start_xvfb() {
   local log=$private_display_dir/xvfb.log number=$private_display_dir/display
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$number" 2>"$log" &
+  # -noreset: by default the server resets when its last client leaves, and
+  # refuses connections meanwhile; the poll for the window manager is often
+  # that last client, and openbox, connecting just then, failed to start.
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$number" 2>"$log" &
   private_display_pids+=($!)
   private_display_wait $! test -s "$number" || { echo "Xvfb did not start: $(cat "$log")" >&2; return 1; }
   export DISPLAY=":$(cat "$number")" QT_QPA_PLATFORM=xcb
   unset WAYLAND_DISPLAY
 }
 
-private_display_has_wm() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+private_display_has_wm() { [[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *'window id'* ]]; }
 
 private_display_start_openbox() {
   local log=$private_display_dir/openbox.log
