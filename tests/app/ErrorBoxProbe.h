@@ -1,15 +1,18 @@
 #pragma once
 // Test helpers for the error box: raise an error the way an event handler does,
-// and answer the modal box that it opens.
+// answer the modal box that it opens, and fail a test at once when a box opens
+// that it did not expect.
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 // What a test wants to know of a box after it has closed.
 struct SeenBox {
@@ -23,13 +26,46 @@ struct SeenBox {
   QWidget* over = nullptr;  // the window the box was placed over
 };
 
-// Once a message box is open (inside its own event loop), records it, runs
-// `whileOpen` and presses its OK button. Gives up after about two seconds.
-inline void AnswerNextBox(SeenBox& seen, std::function<void()> whileOpen = {}, int triesLeft = 200) {
+// How many message boxes the running test has announced with AnswerNextBox and
+// not yet seen open.
+inline int expectedBoxes = 0;
+
+// Fails the running test the moment a message box opens that no AnswerNextBox
+// call expects, naming its text, and closes the box. Without it a box that
+// nothing answers holds the test in the box's modal loop until Qt Test's
+// watchdog aborts the whole program, minutes later and without the box's text.
+// A test program's main() keeps one for the life of its application object.
+class UnexpectedBoxFails : public QObject {
+ public:
+  UnexpectedBoxFails() { qApp->installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* box = event->type() == QEvent::Show ? qobject_cast<QMessageBox*>(watched) : nullptr;
+    if (box == nullptr) return false;
+    if (expectedBoxes > 0) {
+      --expectedBoxes;
+      return false;
+    }
+    QTest::qFail(qPrintable(QStringLiteral("an error box nothing expected: \"%1\"").arg(box->text())), __FILE__,
+                 __LINE__);
+    // Queued: the box's own event loop has not started yet, and only a close
+    // from inside it ends that loop.
+    QMetaObject::invokeMethod(box, &QDialog::reject, Qt::QueuedConnection);
+    return false;
+  }
+};
+
+// Looks for the open message box every 10 ms, `triesLeft` more times.
+inline void PollForBox(SeenBox& seen, std::function<void()> whileOpen, int triesLeft) {
   QTimer::singleShot(10, [&seen, whileOpen, triesLeft] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (!box) {
-      if (triesLeft > 0) AnswerNextBox(seen, whileOpen, triesLeft - 1);
+      if (triesLeft > 0) {
+        PollForBox(seen, whileOpen, triesLeft - 1);
+      } else if (expectedBoxes > 0) {
+        --expectedBoxes;  // it never came: a later box is not this one
+      }
       return;
     }
     seen = {box->windowTitle(), box->text(), box->icon(), box->standardButtons(),
@@ -38,6 +74,13 @@ inline void AnswerNextBox(SeenBox& seen, std::function<void()> whileOpen = {}, i
     if (whileOpen) whileOpen();
     box->button(QMessageBox::Ok)->click();
   });
+}
+
+// Once a message box is open (inside its own event loop), records it, runs
+// `whileOpen` and presses its OK button. Gives up after about two seconds.
+inline void AnswerNextBox(SeenBox& seen, std::function<void()> whileOpen = {}) {
+  ++expectedBoxes;
+  PollForBox(seen, std::move(whileOpen), 200);
 }
 
 // A window whose event handler fails with a given error when it gets kFail.

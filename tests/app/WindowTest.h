@@ -14,6 +14,7 @@
 
 #include "Application.h"
 #include "DecimalMark.h"
+#include "ErrorBoxProbe.h"
 #include "RegionalSettings.h"
 #include "Unit1.h"
 
@@ -66,6 +67,7 @@ inline void RecordClicks(QWidget& form, QObject& context, QStringList& clicks) {
   int main(int argc, char* argv[]) {             \
     kelbrin::Application app(argc, argv);        \
     app.setQuitOnLastWindowClosed(false);        \
+    UnexpectedBoxFails unexpectedBoxFails;       \
     TestClass test;                              \
     return QTest::qExec(&test, argc, argv);      \
   }

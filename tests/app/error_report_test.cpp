@@ -171,6 +171,7 @@ class ErrorReportTest : public QObject {
 
 int main(int argc, char* argv[]) {
   kelbrin::Application application(argc, argv);
+  UnexpectedBoxFails unexpectedBoxFails;
   ErrorReportTest test;
   return QTest::qExec(&test, argc, argv);
 }

@@ -169,6 +169,7 @@ class LifecycleTest : public QObject {
 
 int main(int argc, char* argv[]) {
   kelbrin::Application application(argc, argv);
+  UnexpectedBoxFails unexpectedBoxFails;
   LifecycleTest test;
   return QTest::qExec(&test, argc, argv);
 }

@@ -3,33 +3,27 @@
 # wayland platform, its window is configured and drawn (a buffer attached to its
 # surface, seen in the client's protocol log), and SIGTERM ends it with status 0.
 # The compositor places the window itself; the designed position does not apply.
-# Usage: wayland_test.sh PROGRAM. Exit status 77 (skipped) without weston or
-# Qt's wayland platform plugin.
+# Usage: wayland_test.sh PROGRAM TITLE, TITLE being the main window's title.
+# Exit status 77 (skipped) without weston or Qt's wayland platform plugin.
 set -euo pipefail
 program=$1
+title=$2
 command -v weston >/dev/null || { echo "no weston: skipped"; exit 77; }
 compgen -G "/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so" >/dev/null ||
   { echo "no Qt wayland platform plugin: skipped"; exit 77; }
+source "$(dirname "$0")/../lib/private_display.sh"
 
 work=$(mktemp -d)
-compositor=""
 app=""
 cleanup() {
   [ -z "$app" ] || kill "$app" 2>/dev/null || true
-  [ -z "$compositor" ] || kill "$compositor" 2>/dev/null || true
+  private_display_stop
   rm -rf "$work"
 }
 trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-chmod 700 "$work"
-export XDG_RUNTIME_DIR=$work WAYLAND_DISPLAY=kelbrin-test QT_QPA_PLATFORM=wayland
-unset DISPLAY
-weston --no-config --backend=headless-backend.so --socket="$WAYLAND_DISPLAY" --idle-time=0 \
-  >"$work/weston.log" 2>&1 &
-compositor=$!
-for _ in $(seq 100); do [ -S "$work/$WAYLAND_DISPLAY" ] && break; sleep 0.1; done
-[ -S "$work/$WAYLAND_DISPLAY" ] || fail "weston did not start: $(tail -5 "$work/weston.log")"
+private_display_start --wayland || fail "no Wayland display"
 
 # Under LeakSanitizer: the wayland client library's own allocations outlive
 # the program (Qt's plugin does not tear its connection down at exit).
@@ -38,7 +32,7 @@ LSAN_OPTIONS="suppressions=$work/leaks.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}" WAYL
   "$program" 2>"$work/protocol" &
 app=$!
 drawn() {
-  grep -q 'xdg_toplevel@[0-9]*\.set_title("Kelbrin feladvány megoldó 0\.3")' "$work/protocol" &&
+  grep -qF ".set_title(\"$title\")" "$work/protocol" &&
     grep -q 'xdg_surface@[0-9]*\.ack_configure' "$work/protocol" &&
     grep -q 'wl_surface@[0-9]*\.attach(wl_buffer@' "$work/protocol"
 }

@@ -5,45 +5,31 @@
 # OK gives the focus back; Alt+K ends the program with status 0. Then
 # WINDOW_TEST (wm_window_test) checks the frame, colours, the hidden selection
 # and the keys with scroll bars showing from inside, on the same desktop, and
-# the frame and the controls again at other densities.
-# Usage: wm_session_test.sh PROGRAM WINDOW_TEST. Exit status 77 (skipped)
-# without Xvfb, openbox or xdotool.
+# the frame and the controls again at other densities. Nothing of all that may
+# make the window manager start a program.
+# Usage: wm_session_test.sh PROGRAM WINDOW_TEST TITLE, TITLE being the main
+# window's title. Exit status 77 (skipped) without Xvfb, openbox or xdotool.
 set -euo pipefail
 program=$1
 window_test=$2
+title=$3
 for tool in Xvfb openbox xdotool xprop xwininfo; do
   command -v "$tool" >/dev/null || { echo "no $tool: skipped"; exit 77; }
 done
+source "$(dirname "$0")/../lib/private_display.sh"
 
 work=$(mktemp -d)
-server=""
-wm=""
 app=""
 cleanup() {
   [ -z "$app" ] || kill "$app" 2>/dev/null || true
-  [ -z "$wm" ] || kill "$wm" 2>/dev/null || true
-  [ -z "$server" ] || kill "$server" 2>/dev/null || true
+  private_display_stop
   rm -rf "$work"
 }
 trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-server=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(cat "$work/display")" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work"
-unset WAYLAND_DISPLAY
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-wm=$!
-for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
+private_display_start --window-manager || fail "no desktop"
 
-window_named() {
-  local found
-  found=$(timeout 10 xdotool search --sync --onlyvisible --name "$1") || return 1
-  echo "${found%%$'\n'*}"
-}
-property() { xprop -id "$1" "$2" | cut -d= -f2- | sed 's/^ //'; }
 # "X Y WIDTH HEIGHT" of a window, from xwininfo.
 geometry() {
   xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
@@ -58,7 +44,7 @@ check_frame() {
   frame=$(frame_of "$main")
   for _ in $(seq 50); do [ "$(geometry "$frame")" = "192 96 538 371" ] && break; sleep 0.1; done
   [ "$(geometry "$frame")" = "192 96 538 371" ] || fail "frame $(geometry "$frame"), not 192 96 538 371 ($2)"
-  extents=$(property "$main" _NET_FRAME_EXTENTS)
+  extents=$(x_property "$main" _NET_FRAME_EXTENTS)
   IFS=', ' read -r left right top bottom <<<"$extents"
   [ "$(geometry "$main")" = "$((192 + left)) $((96 + top)) $((538 - left - right)) $((371 - top - bottom))" ] ||
     fail "client $(geometry "$main") inside a frame of $extents ($2)"
@@ -74,14 +60,14 @@ end_with_alt_k() {
 
 "$program" 2>"$work/stderr" &
 app=$!
-main=$(window_named '^Kelbrin feladvány megoldó 0\.3$') || fail "the main window did not open"
+main=$(x_window_named "$title") || fail "the main window did not open"
 check_frame "$main" "96 dpi"
 
 xdotool windowactivate --sync "$main"
 xdotool key alt+m
-box=$(window_named '^VUvevavav$') || fail "no error box after Alt+M"
-[[ $(property "$box" WM_TRANSIENT_FOR) == *"$(printf '0x%x' "$main")" ]] || fail "the box does not belong to the window"
-[[ $(property "$box" _NET_WM_STATE) == *_NET_WM_STATE_MODAL* ]] || fail "the box is not modal"
+box=$(x_window_named VUvevavav) || fail "no error box after Alt+M"
+[[ $(x_property "$box" WM_TRANSIENT_FOR) == *"$(printf '0x%x' "$main")" ]] || fail "the box does not belong to the window"
+[[ $(x_property "$box" _NET_WM_STATE) == *_NET_WM_STATE_MODAL* ]] || fail "the box is not modal"
 xdotool key Return
 for _ in $(seq 50); do xdotool search --onlyvisible --name '^VUvevavav$' >/dev/null || break; sleep 0.1; done
 ! xdotool search --onlyvisible --name '^VUvevavav$' >/dev/null || fail "OK did not close the box"
@@ -93,10 +79,14 @@ end_with_alt_k "$main"
 # window does not.
 QT_ENABLE_HIGHDPI_SCALING=0 QT_FONT_DPI=144 "$program" 2>"$work/stderr" &
 app=$!
-main=$(window_named '^Kelbrin feladvány megoldó 0\.3$') || fail "the main window did not open at 144 dpi"
+main=$(x_window_named "$title") || fail "the main window did not open at 144 dpi"
 check_frame "$main" "144 dpi"
 end_with_alt_k "$main"
 
 "$window_test"
 QT_SCALE_FACTOR=1.5 "$window_test" outerFrameIsTheStoredGeometry
 QT_ENABLE_HIGHDPI_SCALING=0 QT_FONT_DPI=144 "$window_test" densityScalesTheControlsNotTheWindow
+
+# No key or click of the session may have made the window manager start a program.
+started=$(private_display_wm_children)
+[ -z "$started" ] || fail "openbox started: $started"

@@ -3,48 +3,38 @@
 # manager): its title, window class, taskbar name, icon and place; "&Megold" on the
 # empty "K&agylók" page opens the error box over the window; OK returns to the
 # window; Alt+K ends the program with status 0.
-# Usage: x11_session_test.sh PROGRAM. Exit status 77 (skipped) without Xvfb.
+# Usage: x11_session_test.sh PROGRAM TITLE, TITLE being the main window's
+# title. Exit status 77 (skipped) without Xvfb.
 set -euo pipefail
 program=$1
+title=$2
 for tool in Xvfb xdotool xprop; do
   command -v "$tool" >/dev/null || { echo "no $tool: skipped"; exit 77; }
 done
+source "$(dirname "$0")/../lib/private_display.sh"
 
 work=$(mktemp -d)
-server=""
 app=""
 cleanup() {
   [ -z "$app" ] || kill "$app" 2>/dev/null || true
-  [ -z "$server" ] || kill "$server" 2>/dev/null || true
+  private_display_stop
   rm -rf "$work"
 }
 trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-server=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(cat "$work/display")" QT_QPA_PLATFORM=xcb
-unset WAYLAND_DISPLAY
+private_display_start || fail "no X display"
 
 "$program" 2>"$work/stderr" &
 app=$!
 
-window_named() {
-  local found
-  found=$(timeout 10 xdotool search --sync --onlyvisible --name "$1") || return 1
-  echo "${found%%$'\n'*}"
-}
-property() { xprop -id "$1" "$2" | cut -d= -f2- | sed 's/^ //'; }
-
-main=$(window_named '^Kelbrin feladvány megoldó 0\.3$') || fail "the main window did not open"
-[ "$(property "$main" _NET_WM_NAME)" = '"Kelbrin feladvány megoldó 0.3"' ] ||
-  fail "title: $(property "$main" _NET_WM_NAME)"
-[ "$(property "$main" WM_CLASS)" = '"kelbrin", "VUvevavav"' ] ||
-  fail "window class: $(property "$main" WM_CLASS)"
-[ "$(property "$main" _NET_WM_ICON_NAME)" = '"VUvevavav"' ] ||
-  fail "icon name: $(property "$main" _NET_WM_ICON_NAME)"
+main=$(x_window_named "$title") || fail "the main window did not open"
+[ "$(x_property "$main" _NET_WM_NAME)" = "\"$title\"" ] ||
+  fail "title: $(x_property "$main" _NET_WM_NAME)"
+[ "$(x_property "$main" WM_CLASS)" = '"kelbrin", "VUvevavav"' ] ||
+  fail "window class: $(x_property "$main" WM_CLASS)"
+[ "$(x_property "$main" _NET_WM_ICON_NAME)" = '"VUvevavav"' ] ||
+  fail "icon name: $(x_property "$main" _NET_WM_ICON_NAME)"
 [[ $(xprop -id "$main" _NET_WM_ICON) == *"Icon (32 x 32)"* ]] || fail "no 32 x 32 icon"
 # Without a window manager there is no frame: the window stands where it was designed.
 at_design_place() { [[ $(xdotool getwindowgeometry "$main") == *"Position: 192,96 "* ]]; }
@@ -53,10 +43,10 @@ at_design_place || fail "not at 192,96: $(xdotool getwindowgeometry "$main")"
 
 xdotool windowfocus --sync "$main"
 xdotool key alt+m
-box=$(window_named '^VUvevavav$') || fail "no error box after Alt+M"
-[[ $(property "$box" WM_TRANSIENT_FOR) == *"$(printf '0x%x' "$main")" ]] ||
+box=$(x_window_named VUvevavav) || fail "no error box after Alt+M"
+[[ $(x_property "$box" WM_TRANSIENT_FOR) == *"$(printf '0x%x' "$main")" ]] ||
   fail "the box does not belong to the window"
-[[ $(property "$box" _NET_WM_STATE) == *_NET_WM_STATE_MODAL* ]] || fail "the box is not modal"
+[[ $(x_property "$box" _NET_WM_STATE) == *_NET_WM_STATE_MODAL* ]] || fail "the box is not modal"
 
 xdotool key Return
 for _ in $(seq 50); do xdotool search --onlyvisible --name '^VUvevavav$' >/dev/null || break; sleep 0.1; done
