@@ -13,13 +13,14 @@
 
 namespace kelbrin {
 
+// An exponent of this or more in magnitude (leading zeros aside) rejects a
+// text, whatever its value would be.
+inline constexpr int kExponentLimit = 5000;
+
 // Reads the whole text, untrimmed: spaces, an optional sign, digits with an
 // optional decimal mark, an optional exponent, spaces. The value is the digits
 // accumulated one at a time into an Extended80 and scaled with the power tables.
 // Leaves the arithmetic environment as it found it.
-// An exponent of kExponentLimit or more in magnitude (leading zeros aside)
-// rejects the text, whatever its value would be.
-inline constexpr int kExponentLimit = 5000;
 std::optional<Extended80> TryParseNumberText(std::string_view text, DecimalMark mark);
 // As above; a rejected text raises the conversion CalcError quoting it.
 Extended80 ParseNumberText(std::string_view text, DecimalMark mark);

@@ -18,8 +18,8 @@ inline constexpr int kScaleLimit = 5120;
 // from C (each without its 10^0): the tables must hold exactly those powers.
 static_assert(std::size(kPowersA) == 32, "A holds 10^0 to 10^31");
 static_assert(std::size(kPowersB) == 16 - 1, "B holds 10^(32k) for k = 1 to 15");
-static_assert(std::size(kPowersC) == kScaleLimit / 512 - 1, "C holds 10^(512k) for k = 1 up to kScaleLimit");
-static_assert(kScaleLimit % 512 == 0, "every n below kScaleLimit needs an entry of C, and no more");
+static_assert(kScaleLimit % 512 == 0 && std::size(kPowersC) == kScaleLimit / 512 - 1,
+              "C holds 10^(512k) for every |n| div 512 = k of an n below kScaleLimit, and no more");
 
 // m × 10^n for n >= 0, m / 10^-n for n < 0, n < kScaleLimit: m times (or divided
 // by) A[|n| mod 32], then B[(|n| div 32) mod 16] unless that index is 0, then
