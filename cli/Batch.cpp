@@ -44,11 +44,11 @@ BatchResult RunBatch(int input, int output, DecimalMark mark, CommandRunner run,
     SplitWords(WithoutTrailingCr(*line), words);
     const CommandOutcome outcome = run(words, mark, writer);
     writer.EndRecord(outcome);
-    allSolved = allSolved && outcome.status == CommandOutcome::Status::Solved;
+    allSolved = allSolved && outcome.status == kSolved;
   }
   if (!writer.Flush()) return {kReadOrWriteFailed, Failure("nem sikerült írni a kimenetre", writer.Error())};
   if (reader.Error() != 0) return {kReadOrWriteFailed, Failure("nem sikerült olvasni a bemenetről", reader.Error())};
-  return {allSolved ? 0 : 1, {}};
+  return {allSolved ? kSolved : kStepFailed, {}};
 }
 
 int RunStandardBatch(DecimalMark mark, CommandRunner run) {

@@ -7,18 +7,17 @@
 #include <cstddef>
 #include <string>
 
-#include "Command.h"
+#include "CommandOutcome.h"
 #include "DecimalMark.h"
 
 namespace kelbrin {
 
 inline constexpr size_t kBatchBlockSize = 64 * 1024;
-// The exit status when reading the input or writing the output failed.
-inline constexpr int kReadOrWriteFailed = 3;
 
 struct BatchResult {
-  // 0 when every line's status was 0, 1 when any was not, kReadOrWriteFailed.
-  int status = 0;
+  // kSolved when every line's status was kSolved, kStepFailed when any was not,
+  // kReadOrWriteFailed.
+  ExitStatus status = kSolved;
   std::string ioError;  // what failed, for kReadOrWriteFailed
 };
 

@@ -1,7 +1,6 @@
 #pragma once
 // The value of --decimal-mark: one character that leaves a number text
-// readable. A digit, a sign, an exponent letter, a blank or a control
-// character would make the program's own output ambiguous or invisible.
+// readable (IsRefusedDecimalMark says which do not).
 
 #include <string>
 #include <string_view>

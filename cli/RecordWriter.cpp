@@ -37,19 +37,15 @@ void RecordWriter::Write(std::string_view text) {
   if (held_.size() >= blockSize_) Flush();
 }
 
+// The status line is "=" and the digit of the exit status the single command
+// would give, then the message unless the command solved.
 void RecordWriter::EndRecord(const CommandOutcome& outcome) {
-  switch (outcome.status) {
-    case CommandOutcome::Status::Solved:
-      Write("=0\n");
-      return;
-    case CommandOutcome::Status::Failed:
-      Write("=1\t");
-      break;
-    case CommandOutcome::Status::BadUsage:
-      Write("=2\t");
-      break;
+  const char status[] = {'=', static_cast<char>('0' + outcome.status)};
+  Write(std::string_view(status, sizeof status));
+  if (outcome.status != kSolved) {
+    Write("\t");
+    Write(outcome.message);
   }
-  Write(outcome.message);
   Write("\n");
 }
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "Command.h"
+#include "CommandOutcome.h"
 #include "Output.h"
 
 namespace kelbrin {

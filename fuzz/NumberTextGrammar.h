@@ -4,7 +4,8 @@
 // digits with at most one mark and no trailing zero behind it, then an exponent
 // "E", an optional "-" and digits without a leading zero. Fixed notation holds
 // magnitudes from 0.0001 up to 1E15; scientific notation everything else.
-// The mark must not be a digit, "E" or "-", or the text would be ambiguous.
+// The mark must be one that IsRefusedDecimalMark lets through, or the text
+// could be ambiguous.
 
 #include <string>
 #include <string_view>

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "Batch.h"
-#include "Command.h"
+#include "Commands.h"
 #include "Expect.h"
 #include "MarkInput.h"
 
@@ -56,14 +56,16 @@ std::vector<std::string_view> Words(std::string_view line) {
 
 std::string StatusLine(const CommandOutcome& outcome) {
   switch (outcome.status) {
-    case CommandOutcome::Status::Solved:
+    case kSolved:
       return "=0\n";
-    case CommandOutcome::Status::Failed:
+    case kStepFailed:
       return "=1\t" + outcome.message + "\n";
-    case CommandOutcome::Status::BadUsage:
+    case kBadUsage:
       return "=2\t" + outcome.message + "\n";
+    case kReadOrWriteFailed:
+      break;
   }
-  Fail("an outcome of no known status");
+  Fail("a command's outcome of no command status");
 }
 
 void Replace(int fd, std::string_view contents) {
@@ -102,7 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CollectedOutput single;
     const CommandOutcome outcome = RunCommand(Words(line), mark, single);
     expected += single.Text() + StatusLine(outcome);
-    allSolved = allSolved && outcome.status == CommandOutcome::Status::Solved;
+    allSolved = allSolved && outcome.status == kSolved;
   }
   const std::string answered = Contents(outputFile);
   if (answered != expected) {
@@ -110,6 +112,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::mismatch(answered.begin(), answered.end(), expected.begin(), expected.end()).first - answered.begin());
     Fail("the records differ from the single commands' answers from here", std::string_view(answered).substr(differ, 200));
   }
-  Expect(result.status == (allSolved ? 0 : 1), "the batch's status is not what its records say");
+  Expect(result.status == (allSolved ? kSolved : kStepFailed), "the batch's status is not what its records say");
   return 0;
 }

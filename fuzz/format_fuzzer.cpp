@@ -17,12 +17,6 @@
 namespace kelbrin::fuzz {
 namespace {
 
-// A mark that cannot be mistaken for a digit, the exponent letter or a sign.
-bool IsUnambiguous(DecimalMark mark) {
-  const char c = mark.Utf8().front();
-  return !(c >= '0' && c <= '9') && c != 'E' && c != '-';
-}
-
 std::string FormatUnderCallerState(Extended80 value, DecimalMark mark, uint8_t controlByte, uint8_t flagByte) {
   const FpuState outer = ReadFpuState();
   LoadCallerState(controlByte, flagByte);
@@ -65,7 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const DecimalMark mark = TakeMark(rest);
 
   const std::string text = FormatUnderCallerState(value, mark, data[10], data[11]);
-  if (!IsUnambiguous(mark)) return 0;
+  // A refused mark makes the text ambiguous to check, not wrong.
+  if (IsRefusedDecimalMark(mark)) return 0;
   Expect(FitsNumberTextGrammar(text, mark.Utf8()), "the text does not fit the output grammar", text);
   const NumberClass kind = Classify(value);
   if (kind == NumberClass::Normal) CheckAgainstValue(value, text, mark);

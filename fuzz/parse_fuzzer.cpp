@@ -15,6 +15,7 @@
 #include "FpuState.h"
 #include "MarkInput.h"
 #include "NumberText.h"
+#include "PowersOfTen.h"
 
 namespace kelbrin::fuzz {
 namespace {
@@ -31,7 +32,7 @@ struct Reading {
 };
 
 // The accepted form read strictly left to right, each part taking all it can:
-// spaces, one sign, digits, the mark and digits, an exponent below 5000, spaces.
+// spaces, one sign, digits, the mark and digits, an exponent below kExponentLimit, spaces.
 std::optional<Reading> MatchNumberText(std::string_view text, std::string_view mark) {
   size_t i = 0;
   const auto next = [&](char c) { return i < text.size() && text[i] == c; };
@@ -59,10 +60,10 @@ std::optional<Reading> MatchNumberText(std::string_view text, std::string_view m
     ++i;
     const bool negativeExponent = next('-');
     if (negativeExponent || next('+')) ++i;
-    std::string_view digits = digitRun();
-    while (!digits.empty() && digits.front() == '0') digits.remove_prefix(1);
-    if (digits.size() > 4 || (digits.size() == 4 && digits >= "5000")) return std::nullopt;
-    for (char c : digits) reading.exponent = reading.exponent * 10 + (c - '0');
+    for (char c : digitRun()) {
+      reading.exponent = reading.exponent * 10 + (c - '0');
+      if (reading.exponent >= kExponentLimit) return std::nullopt;
+    }
     if (negativeExponent) reading.exponent = -reading.exponent;
   }
   while (next(' ')) ++i;
@@ -94,7 +95,7 @@ std::optional<bool> FitsRange(const Reading& reading) {
   const Versus accumulated = VersusLargest(digits, static_cast<long long>(digits.size()));
   if (accumulated == Versus::Above) return false;
   if (accumulated == Versus::Near) return std::nullopt;
-  if (n <= -5120) return true;
+  if (n <= -kScaleLimit) return true;
   const Versus scaled = VersusLargest(digits, static_cast<long long>(digits.size()) + n);
   if (scaled == Versus::Near) return std::nullopt;
   return scaled == Versus::Below;

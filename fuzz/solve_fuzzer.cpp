@@ -92,9 +92,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const uint8_t controlByte = data[1], flagByte = data[2];
   std::string_view rest(reinterpret_cast<const char*>(data) + 3, size - 3);
   const DecimalMark mark = TakeMark(rest);
-  // A digit, "E" or "-" as the mark makes the outputs ambiguous to check, not wrong.
-  const char markLead = mark.Utf8().front();
-  const bool checkableMark = !(markLead >= '0' && markLead <= '9') && markLead != 'E' && markLead != '-';
+  // A refused mark makes the outputs ambiguous to check, not wrong.
+  const bool checkableMark = !IsRefusedDecimalMark(mark);
 
   FuzzedDataProvider provider(data + (size - rest.size()), rest.size());
   Recording run;

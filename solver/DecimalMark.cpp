@@ -23,28 +23,49 @@ int SequenceLength(unsigned char lead) {
   return 0;
 }
 
-bool IsWellFormedCharacter(std::string_view s) {
+// The code point when `s` is exactly one well-formed UTF-8 character.
+std::optional<char32_t> DecodeCharacter(std::string_view s) {
   const int length = SequenceLength(static_cast<unsigned char>(s[0]));
-  if (length == 0 || static_cast<size_t>(length) != s.size()) return false;
+  if (length == 0 || static_cast<size_t>(length) != s.size()) return std::nullopt;
   char32_t code = length == 1 ? static_cast<unsigned char>(s[0])
                               : static_cast<unsigned char>(s[0]) & (0x7F >> length);
   for (int i = 1; i < length; ++i) {
     const auto byte = static_cast<unsigned char>(s[i]);
-    if ((byte & 0xC0) != 0x80) return false;
+    if ((byte & 0xC0) != 0x80) return std::nullopt;
     code = (code << 6) | (byte & 0x3F);
   }
   static constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-  return code >= kSmallest[length] && code <= 0x10FFFF && !(code >= 0xD800 && code <= 0xDFFF);
+  if (code < kSmallest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return std::nullopt;
+  return code;
+}
+
+bool TakesPartInNumberText(char32_t c) { return (c >= '0' && c <= '9') || c == '+' || c == '-' || c == 'E' || c == 'e'; }
+
+bool IsControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
+
+// Unicode's space, line and paragraph separators.
+bool IsBlank(char32_t c) {
+  return c == 0x20 || c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 ||
+         c == 0x202F || c == 0x205F || c == 0x3000;
 }
 
 }  // namespace
 
 std::optional<DecimalMark> DecimalMark::FromUtf8(std::string_view utf8) {
-  if (utf8.empty() || !IsWellFormedCharacter(utf8)) return std::nullopt;
+  if (utf8.empty() || !DecodeCharacter(utf8)) return std::nullopt;
   DecimalMark mark;
   std::memcpy(mark.bytes_, utf8.data(), utf8.size());
   mark.size_ = static_cast<uint8_t>(utf8.size());
   return mark;
+}
+
+char32_t DecimalMark::CodePoint() const { return *DecodeCharacter(Utf8()); }
+
+MarkRefusal RefusalOf(DecimalMark mark) {
+  const char32_t c = mark.CodePoint();
+  if (TakesPartInNumberText(c)) return MarkRefusal::PartOfNumberText;
+  if (IsControl(c) || IsBlank(c)) return MarkRefusal::Invisible;
+  return MarkRefusal::None;
 }
 
 #ifdef _WIN32

@@ -13,6 +13,10 @@
 
 namespace kelbrin {
 
+// An exponent of this or more in magnitude (leading zeros aside) rejects a
+// text, whatever its value would be.
+inline constexpr int kExponentLimit = 5000;
+
 // Reads the whole text, untrimmed: spaces, an optional sign, digits with an
 // optional decimal mark, an optional exponent, spaces. The value is the digits
 // accumulated one at a time into an Extended80 and scaled with the power tables.

@@ -24,7 +24,7 @@ struct NumberSyntax {
   bool negative = false;
   std::string_view integerDigits;
   std::string_view fractionDigits;
-  int exponent = 0;  // with its sign, below 5000 in magnitude
+  int exponent = 0;  // with its sign, below kExponentLimit in magnitude
 };
 
 // Where the text stands: the cursor and the end.
@@ -53,14 +53,17 @@ struct Cursor {
     while (at != end && IsDigit(*at)) ++at;
     return {start, static_cast<size_t>(at - start)};
   }
-  // Reads exponent digits until the running value reaches 500; a digit left
-  // unread then rejects the text, so exponents up to 4999 are read whole.
+  // Reads exponent digits until the running value reaches kExponentLimit / 10;
+  // a digit left unread then rejects the text, so exponents below
+  // kExponentLimit are read whole, and the value never overflows.
   int TakeExponentDigits() {
     int value = 0;
-    while (at != end && IsDigit(*at) && value < 500) value = value * 10 + (*at++ - '0');
+    while (at != end && IsDigit(*at) && value < kExponentLimit / 10) value = value * 10 + (*at++ - '0');
     return value;
   }
 };
+
+static_assert(kExponentLimit % 10 == 0, "reading up to kExponentLimit / 10 must read exactly the exponents below it");
 
 std::optional<NumberSyntax> ReadNumberSyntax(std::string_view text, DecimalMark mark) {
   Cursor cursor{text.data(), text.data() + text.size()};
@@ -133,7 +136,9 @@ std::optional<Extended80> TryParseNumberText(std::string_view text, DecimalMark 
   uint64_t exactPrefix = 0;
   TakeExactDigits(exactPrefix, integerRest);
   if (integerRest.empty()) TakeExactDigits(exactPrefix, fractionRest);
-  // Clamped below: any n at or under -kScaleLimit gives zero.
+  // The largest n is the largest exponent with no fraction digit, which the
+  // power tables must make; below, n is clamped, as -kScaleLimit and less give zero.
+  static_assert(kExponentLimit <= kScaleLimit, "an exponent that is read whole must be a scale the tables make");
   const int n = static_cast<int>(std::max<long long>(
       syntax->exponent - static_cast<long long>(syntax->fractionDigits.size()), -kScaleLimit));
 

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ExitStatus.h"
 #include "RunProgram.h"
 
 namespace kelbrin {
@@ -60,11 +61,11 @@ const std::string kLongZeros(300'000, '0');
 INSTANTIATE_TEST_SUITE_P(
     Records, BatchRecordTest,
     ::testing::Values(
-        RecordCase{"EmptyInput", "", "", 0},
-        RecordCase{"PuzzleSolved", "kagylok\tEdit14=100\n", "Edit15\t13.6509716980849\nEdit16\t14\n=0\n", 0},
+        RecordCase{"EmptyInput", "", "", kSolved},
+        RecordCase{"PuzzleSolved", "kagylok\tEdit14=100\n", "Edit15\t13.6509716980849\nEdit16\t14\n=0\n", kSolved},
         RecordCase{"Conversions", "parse\t1.5\nformat\t0\t3FFF\t8000000000000000\nround\t2.5\n",
-                   "0 3FFF C000000000000000\n=0\n1\n=0\n2\n=0\n", 0},
-        RecordCase{"ConversionError", "kagylok\n", Rejected(""), 1},
+                   "0 3FFF C000000000000000\n=0\n1\n=0\n2\n=0\n", kSolved},
+        RecordCase{"ConversionError", "kagylok\n", Rejected(""), kStepFailed},
         RecordCase{"InvalidOperationAfterOutputs", "sajt\tEdit3=1e10\n",
                    "Label5\tKör sugara: 1591549430.91895\nLabel6\tKör területe: 7.95774715459477E18\n"
                    "Label7\tNégyzet területe: 6.25\nLabel8\tEgységnyi sajt súlya: 2.88\nEdit4\t2.29183118052329E19\n"
@@ -75,35 +76,35 @@ INSTANTIATE_TEST_SUITE_P(
                    "=1\tFloating point division by zero.\n",
                    1},
         RecordCase{"Overflow", "sajt\tEdit3=1e4932\n",
-                   "Label5\tKör sugara: 1.59154943091895E4931\n=1\tFloating point overflow.\n", 1},
-        RecordCase{"UnknownCommand", "pizza\n", "=2\tismeretlen parancs vagy rossz számú paraméter: pizza\n", 1},
-        RecordCase{"OptionIsNoCommand", "--help\n", "=2\tismeretlen parancs vagy rossz számú paraméter: --help\n", 1},
-        RecordCase{"NotAnInputOfThePuzzle", "sajt\tEdit14=3\n", "=2\tnem bemenete ennek a feladványnak: Edit14=3\n", 1},
+                   "Label5\tKör sugara: 1.59154943091895E4931\n=1\tFloating point overflow.\n", kStepFailed},
+        RecordCase{"UnknownCommand", "pizza\n", "=2\tismeretlen parancs vagy rossz számú paraméter: pizza\n", kStepFailed},
+        RecordCase{"OptionIsNoCommand", "--help\n", "=2\tismeretlen parancs vagy rossz számú paraméter: --help\n", kStepFailed},
+        RecordCase{"NotAnInputOfThePuzzle", "sajt\tEdit14=3\n", "=2\tnem bemenete ennek a feladványnak: Edit14=3\n", kStepFailed},
         RecordCase{"TrailingTabIsAnEmptyWord", "parse\t1\t\n",
-                   "=2\tismeretlen parancs vagy rossz számú paraméter: parse\n", 1},
+                   "=2\tismeretlen parancs vagy rossz számú paraméter: parse\n", kStepFailed},
         RecordCase{"BadBits", "format\t2\t3FFF\t8000000000000000\n",
-                   "=2\ta format után előjelbit (0 vagy 1), 4 és 16 hexadecimális számjegy áll\n", 1},
-        RecordCase{"EmptyLine", "\n", "=2\thiányzik a parancs\n", 1},
+                   "=2\ta format után előjelbit (0 vagy 1), 4 és 16 hexadecimális számjegy áll\n", kStepFailed},
+        RecordCase{"EmptyLine", "\n", "=2\thiányzik a parancs\n", kStepFailed},
         RecordCase{"GoesOnAfterFailures", "pizza\nparse\tx\nround\t3.5\n",
-                   "=2\tismeretlen parancs vagy rossz számú paraméter: pizza\n" + Rejected("x") + "4\n=0\n", 1},
-        RecordCase{"CrLfLines", "parse\t1.5\r\nround\t2.5\r\n", "0 3FFF C000000000000000\n=0\n2\n=0\n", 0},
-        RecordCase{"OnlyOneCrDropped", "parse\t1\r\r\n", Rejected("1\r"), 1},
-        RecordCase{"LoneCrLine", "\r\n", "=2\thiányzik a parancs\n", 1},
-        RecordCase{"NoNewlineAtTheEnd", "parse\t1.5\nround\t2.5", "0 3FFF C000000000000000\n=0\n2\n=0\n", 0},
-        RecordCase{"CrWithoutNewlineAtTheEnd", "round\t2.5\r", "2\n=0\n", 0},
-        RecordCase{"NulInText", std::string("parse\t1\0" "5\n", 9), Rejected(std::string("1\0" "5", 3)), 1},
+                   "=2\tismeretlen parancs vagy rossz számú paraméter: pizza\n" + Rejected("x") + "4\n=0\n", kStepFailed},
+        RecordCase{"CrLfLines", "parse\t1.5\r\nround\t2.5\r\n", "0 3FFF C000000000000000\n=0\n2\n=0\n", kSolved},
+        RecordCase{"OnlyOneCrDropped", "parse\t1\r\r\n", Rejected("1\r"), kStepFailed},
+        RecordCase{"LoneCrLine", "\r\n", "=2\thiányzik a parancs\n", kStepFailed},
+        RecordCase{"NoNewlineAtTheEnd", "parse\t1.5\nround\t2.5", "0 3FFF C000000000000000\n=0\n2\n=0\n", kSolved},
+        RecordCase{"CrWithoutNewlineAtTheEnd", "round\t2.5\r", "2\n=0\n", kSolved},
+        RecordCase{"NulInText", std::string("parse\t1\0" "5\n", 9), Rejected(std::string("1\0" "5", 3)), kStepFailed},
         RecordCase{"NulAsCommand", std::string("\0\n", 2),
-                   "=2\tismeretlen parancs vagy rossz számú paraméter: " + std::string(1, '\0') + "\n", 1},
+                   "=2\tismeretlen parancs vagy rossz számú paraméter: " + std::string(1, '\0') + "\n", kStepFailed},
         RecordCase{"VeryLongLineRead", "parse\t0." + kLongZeros + "1\nround\t2.5\n", "0 0000 0000000000000000\n=0\n2\n=0\n",
                    0},
         RecordCase{"VeryLongTextQuoted", "parse\t" + kLongDigits + "x\nround\t2.5\n", Rejected(kLongDigits + "x") + "2\n=0\n",
                    1},
         RecordCase{"ManyBlocksOfLines", Repeated("round\t2.5\nparse\t-2\n", 50'000),
-                   Repeated("2\n=0\n1 4000 8000000000000000\n=0\n", 50'000), 0},
+                   Repeated("2\n=0\n1 4000 8000000000000000\n=0\n", 50'000), kSolved},
         RecordCase{"GivenDecimalMark", "parse\t1,5\nkagylok\tEdit14=100,0\n",
-                   "0 3FFF C000000000000000\n=0\nEdit15\t13,6509716980849\nEdit16\t14\n=0\n", 0,
+                   "0 3FFF C000000000000000\n=0\nEdit15\t13,6509716980849\nEdit16\t14\n=0\n", kSolved,
                    {"--decimal-mark=,", "--batch"}},
-        RecordCase{"MarkAfterBatch", "parse\t1,5\n", "0 3FFF C000000000000000\n=0\n", 0,
+        RecordCase{"MarkAfterBatch", "parse\t1,5\n", "0 3FFF C000000000000000\n=0\n", kSolved,
                    {"--batch", "--decimal-mark=,"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -112,11 +113,11 @@ INSTANTIATE_TEST_SUITE_P(
 // program's name for bad usage.
 std::string StatusLine(const ProgramResult& single) {
   switch (single.exitStatus) {
-    case 0:
+    case kSolved:
       return "=0\n";
-    case 1:
+    case kStepFailed:
       return "=1\t" + single.err;
-    case 2: {
+    case kBadUsage: {
       const std::string_view prefix = "kelbrin-solve: ";
       const size_t end = single.err.find('\n');
       return "=2\t" + single.err.substr(prefix.size(), end - prefix.size()) + "\n";
@@ -161,7 +162,7 @@ TEST(BatchTest, AnswersAsTheSingleCommandDoes) {
   }
   const ProgramResult batch = RunProgram(KELBRIN_SOLVE, {"--batch"}, ProgramSetup{.environment = kCLocale, .input = input});
   EXPECT_EQ(batch.out, expected);
-  EXPECT_EQ(batch.exitStatus, 1);
+  EXPECT_EQ(batch.exitStatus, kStepFailed);
 }
 
 // kelbrin-solve --batch held open with both ends as pipes, as a script holds a co-process.
@@ -249,7 +250,7 @@ TEST(BatchTest, AnswersEachLineBeforeTheNextIsWritten) {
   program.Send("round\t");
   program.Send("2.5\n");
   EXPECT_EQ(program.ReadAnswer(), "2\n=0\n");
-  EXPECT_EQ(program.CloseInputAndWait(), 1);
+  EXPECT_EQ(program.CloseInputAndWait(), kStepFailed);
 }
 
 struct IoFailureCase {
@@ -265,7 +266,7 @@ TEST_P(BatchIoFailureTest, SaysSoAndExitsWithStatusThree) {
   setup.environment = kCLocale;
   const ProgramResult result = RunProgram(KELBRIN_SOLVE, {"--batch"}, setup);
   EXPECT_EQ(result.err, GetParam().err);
-  EXPECT_EQ(result.exitStatus, 3);  // -1 had a signal ended it
+  EXPECT_EQ(result.exitStatus, kReadOrWriteFailed);  // -1 had a signal ended it
 }
 
 const std::string kManyLines = Repeated("sajt\n", 20'000);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ExitStatus.h"
 #include "RunProgram.h"
 
 namespace kelbrin {
@@ -42,20 +43,20 @@ const std::string kEmoji = "\U0001F9C0";
 INSTANTIATE_TEST_SUITE_P(
     OddCharacters, HostileInputTest,
     ::testing::Values(
-        HostileCase{"ControlCharacter", {"parse", "1\x01"}, 1, "", Quoted("1\x01")},
-        HostileCase{"Escape", {"parse", "\x1B[2J5"}, 1, "", Quoted("\x1B[2J5")},
-        HostileCase{"Delete", {"parse", "5\x7F"}, 1, "", Quoted("5\x7F")},
-        HostileCase{"CarriageReturn", {"parse", "5\r"}, 1, "", Quoted("5\r")},
-        HostileCase{"InvalidUtf8", {"parse", "\xFF\xFE" "1"}, 1, "", Quoted("\xFF\xFE" "1")},
-        HostileCase{"TruncatedUtf8", {"parse", "1\xC3"}, 1, "", Quoted("1\xC3")},
-        HostileCase{"RightToLeftMark", {"parse", kRightToLeftMark + "12"}, 1, "", Quoted(kRightToLeftMark + "12")},
-        HostileCase{"Emoji", {"parse", "1" + kEmoji}, 1, "", Quoted("1" + kEmoji)},
-        HostileCase{"TwoLines", {"parse", "1\n2"}, 1, "", Quoted("1\n2")},
-        HostileCase{"TrailingLineBreak", {"parse", "12\n"}, 1, "", Quoted("12\n")},
-        HostileCase{"PuzzleInput", {"kagylok", "Edit14=5\xE2\x80"}, 1, "", Quoted("5\xE2\x80")},
+        HostileCase{"ControlCharacter", {"parse", "1\x01"}, kStepFailed, "", Quoted("1\x01")},
+        HostileCase{"Escape", {"parse", "\x1B[2J5"}, kStepFailed, "", Quoted("\x1B[2J5")},
+        HostileCase{"Delete", {"parse", "5\x7F"}, kStepFailed, "", Quoted("5\x7F")},
+        HostileCase{"CarriageReturn", {"parse", "5\r"}, kStepFailed, "", Quoted("5\r")},
+        HostileCase{"InvalidUtf8", {"parse", "\xFF\xFE" "1"}, kStepFailed, "", Quoted("\xFF\xFE" "1")},
+        HostileCase{"TruncatedUtf8", {"parse", "1\xC3"}, kStepFailed, "", Quoted("1\xC3")},
+        HostileCase{"RightToLeftMark", {"parse", kRightToLeftMark + "12"}, kStepFailed, "", Quoted(kRightToLeftMark + "12")},
+        HostileCase{"Emoji", {"parse", "1" + kEmoji}, kStepFailed, "", Quoted("1" + kEmoji)},
+        HostileCase{"TwoLines", {"parse", "1\n2"}, kStepFailed, "", Quoted("1\n2")},
+        HostileCase{"TrailingLineBreak", {"parse", "12\n"}, kStepFailed, "", Quoted("12\n")},
+        HostileCase{"PuzzleInput", {"kagylok", "Edit14=5\xE2\x80"}, kStepFailed, "", Quoted("5\xE2\x80")},
         HostileCase{"LaterPuzzleInput",
                     {"sajt", "Edit1=" + kEmoji},
-                    1,
+                    kStepFailed,
                     "Label5\tKör sugara: 3.81971863420549\nLabel6\tKör területe: 45.8366236104659\n"
                     "Label7\tNégyzet területe: 6.25\n",
                     Quoted(kEmoji)}),
@@ -64,13 +65,13 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     OddDecimalMarks, HostileInputTest,
     ::testing::Values(
-        HostileCase{"EmojiMark", {"--decimal-mark=" + kEmoji, "parse", "1" + kEmoji + "5"}, 0, "0 3FFF C000000000000000\n", ""},
+        HostileCase{"EmojiMark", {"--decimal-mark=" + kEmoji, "parse", "1" + kEmoji + "5"}, kSolved, "0 3FFF C000000000000000\n", ""},
         HostileCase{"RightToLeftMark",
                     {"--decimal-mark=" + kRightToLeftMark, "kagylok", "Edit14=100" + kRightToLeftMark + "0"},
-                    0,
+                    kSolved,
                     "Edit15\t13" + kRightToLeftMark + "6509716980849\nEdit16\t14\n",
                     ""},
-        HostileCase{"EmojiMarkWritten", {"--decimal-mark=" + kEmoji, "format", "0", "3FFF", "C000000000000000"}, 0,
+        HostileCase{"EmojiMarkWritten", {"--decimal-mark=" + kEmoji, "format", "0", "3FFF", "C000000000000000"}, kSolved,
                     "1" + kEmoji + "5\n", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -80,14 +81,14 @@ constexpr size_t kLongArgument = 120'000;
 INSTANTIATE_TEST_SUITE_P(
     LongTexts, HostileInputTest,
     ::testing::Values(
-        HostileCase{"DigitsOverflow", {"parse", std::string(kLongArgument, '7')}, 1, "",
+        HostileCase{"DigitsOverflow", {"parse", std::string(kLongArgument, '7')}, kStepFailed, "",
                     Quoted(std::string(kLongArgument, '7'))},
-        HostileCase{"ZerosBeforeOne", {"parse", "0." + std::string(kLongArgument, '0') + "1"}, 0,
+        HostileCase{"ZerosBeforeOne", {"parse", "0." + std::string(kLongArgument, '0') + "1"}, kSolved,
                     "0 0000 0000000000000000\n", ""},
-        HostileCase{"LeadingZeros", {"parse", std::string(kLongArgument, '0') + "1.5"}, 0, "0 3FFF C000000000000000\n", ""},
+        HostileCase{"LeadingZeros", {"parse", std::string(kLongArgument, '0') + "1.5"}, kSolved, "0 3FFF C000000000000000\n", ""},
         HostileCase{"SpacesAround", {"parse", std::string(kLongArgument / 2, ' ') + "-2" + std::string(kLongArgument / 2, ' ')},
                     0, "1 4000 8000000000000000\n", ""},
-        HostileCase{"ShellsLongInput", {"kagylok", "Edit14=" + std::string(kLongArgument, '9') + "x"}, 1, "",
+        HostileCase{"ShellsLongInput", {"kagylok", "Edit14=" + std::string(kLongArgument, '9') + "x"}, kStepFailed, "",
                     Quoted(std::string(kLongArgument, '9') + "x")}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -101,7 +102,7 @@ class BrokenMarkTest : public ::testing::TestWithParam<BrokenMark> {};
 TEST_P(BrokenMarkTest, IsBadUsage) {
   const ProgramResult result =
       RunProgram(KELBRIN_SOLVE, {"--decimal-mark=" + GetParam().mark, "parse", "1"}, {"LC_ALL=C"});
-  EXPECT_EQ(result.exitStatus, 2);
+  EXPECT_EQ(result.exitStatus, kBadUsage);
   EXPECT_EQ(result.out, "");
 }
 

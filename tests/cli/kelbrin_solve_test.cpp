@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ExitStatus.h"
 #include "RunProgram.h"
 
 namespace kelbrin {
@@ -44,55 +45,55 @@ const std::string kCheeseDefaults =
 INSTANTIATE_TEST_SUITE_P(
     Puzzles, KelbrinSolveTest,
     ::testing::Values(
-        CliCase{"CheeseDefaults", {"sajt"}, 0, kCheeseDefaults, ""},
+        CliCase{"CheeseDefaults", {"sajt"}, kSolved, kCheeseDefaults, ""},
         CliCase{"ReservoirDefaults",
                 {"viztarozo"},
-                0,
+                kSolved,
                 "Label13\tHáromszög területe: 0.520416499866533\nLabel14\tMedence térfogata: 0.520416499866533\n"
                 "Edit12\t52.0416499866533\nEdit11\t52\n",
                 ""},
-        CliCase{"ShellsEmptyDefault", {"kagylok"}, 1, "", "'' is not a valid floating point value.\n"},
-        CliCase{"ShellsInput", {"kagylok", "Edit14=100"}, 0, "Edit15\t13.6509716980849\nEdit16\t14\n", ""},
-        CliCase{"InputTakenVerbatimWithSpaces", {"kagylok", "Edit14=  10 "}, 0, "Edit15\t4\nEdit16\t4\n", ""},
-        CliCase{"InputWithTabIsQuoted", {"kagylok", "Edit14=\t10"}, 1, "", "'\t10' is not a valid floating point value.\n"},
+        CliCase{"ShellsEmptyDefault", {"kagylok"}, kStepFailed, "", "'' is not a valid floating point value.\n"},
+        CliCase{"ShellsInput", {"kagylok", "Edit14=100"}, kSolved, "Edit15\t13.6509716980849\nEdit16\t14\n", ""},
+        CliCase{"InputTakenVerbatimWithSpaces", {"kagylok", "Edit14=  10 "}, kSolved, "Edit15\t4\nEdit16\t4\n", ""},
+        CliCase{"InputWithTabIsQuoted", {"kagylok", "Edit14=\t10"}, kStepFailed, "", "'\t10' is not a valid floating point value.\n"},
         CliCase{"FailurePartWayKeepsEarlierLines",
                 {"sajt", "Edit3=1e10"},
-                1,
+                kStepFailed,
                 "Label5\tKör sugara: 1591549430.91895\nLabel6\tKör területe: 7.95774715459477E18\n"
                 "Label7\tNégyzet területe: 6.25\nLabel8\tEgységnyi sajt súlya: 2.88\nEdit4\t2.29183118052329E19\n",
                 "Invalid floating point operation.\n"},
         CliCase{"DivisionByZero",
                 {"viztarozo", "Edit10=0"},
-                1,
+                kStepFailed,
                 "Label13\tHáromszög területe: 0.520416499866533\nLabel14\tMedence térfogata: 0.520416499866533\n",
                 "Floating point division by zero.\n"},
-        CliCase{"GivenDecimalMark", {"--decimal-mark=,", "kagylok", "Edit14=100,0"}, 0,
+        CliCase{"GivenDecimalMark", {"--decimal-mark=,", "kagylok", "Edit14=100,0"}, kSolved,
                 "Edit15\t13,6509716980849\nEdit16\t14\n", ""},
-        CliCase{"LocaleDecimalMark", {"kagylok", "Edit14=100"}, 0, "Edit15\t13,6509716980849\nEdit16\t14\n", "",
+        CliCase{"LocaleDecimalMark", {"kagylok", "Edit14=100"}, kSolved, "Edit15\t13,6509716980849\nEdit16\t14\n", "",
                 {"LC_ALL=hu_HU.UTF-8"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Conversions, KelbrinSolveTest,
     ::testing::Values(
-        CliCase{"ParseRoundsAboveNearest", {"parse", "3.90765682808141E-26"}, 0, "0 3FAA C17F6F6BA0F16CF9\n", ""},
-        CliCase{"ParseRoundsBelowNearest", {"parse", "123456789012345678901234567890"}, 0, "0 405F C77487FB61B9F076\n", ""},
-        CliCase{"ParseNegativeZero", {"parse", "-."}, 0, "1 0000 0000000000000000\n", ""},
-        CliCase{"ParseRejects", {"parse", "1,5"}, 1, "", "'1,5' is not a valid floating point value.\n"},
-        CliCase{"ParseWithCommaMark", {"--decimal-mark=,", "parse", "1,5"}, 0, "0 3FFF C000000000000000\n", ""},
-        CliCase{"FormatLargest", {"format", "0", "7FFE", "FFFFFFFFFFFFFFFF"}, 0, "1.18973149535723E4932\n", ""},
-        CliCase{"FormatNegativeInfinity", {"format", "1", "7FFF", "8000000000000000"}, 0, "-INF\n", ""},
-        CliCase{"FormatLowerCaseHex", {"format", "0", "3ffe", "8000000000000000"}, 0, "0.5\n", ""},
-        CliCase{"RoundTieToEven", {"round", "2.5"}, 0, "2\n", ""},
-        CliCase{"RoundLargestShown", {"round", "9.22337203685477e18"}, 0, "9223372036854770000\n", ""},
-        CliCase{"RoundOutOfRange", {"round", "1e19"}, 1, "", "Invalid floating point operation.\n"}),
+        CliCase{"ParseRoundsAboveNearest", {"parse", "3.90765682808141E-26"}, kSolved, "0 3FAA C17F6F6BA0F16CF9\n", ""},
+        CliCase{"ParseRoundsBelowNearest", {"parse", "123456789012345678901234567890"}, kSolved, "0 405F C77487FB61B9F076\n", ""},
+        CliCase{"ParseNegativeZero", {"parse", "-."}, kSolved, "1 0000 0000000000000000\n", ""},
+        CliCase{"ParseRejects", {"parse", "1,5"}, kStepFailed, "", "'1,5' is not a valid floating point value.\n"},
+        CliCase{"ParseWithCommaMark", {"--decimal-mark=,", "parse", "1,5"}, kSolved, "0 3FFF C000000000000000\n", ""},
+        CliCase{"FormatLargest", {"format", "0", "7FFE", "FFFFFFFFFFFFFFFF"}, kSolved, "1.18973149535723E4932\n", ""},
+        CliCase{"FormatNegativeInfinity", {"format", "1", "7FFF", "8000000000000000"}, kSolved, "-INF\n", ""},
+        CliCase{"FormatLowerCaseHex", {"format", "0", "3ffe", "8000000000000000"}, kSolved, "0.5\n", ""},
+        CliCase{"RoundTieToEven", {"round", "2.5"}, kSolved, "2\n", ""},
+        CliCase{"RoundLargestShown", {"round", "9.22337203685477e18"}, kSolved, "9223372036854770000\n", ""},
+        CliCase{"RoundOutOfRange", {"round", "1e19"}, kStepFailed, "", "Invalid floating point operation.\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class KelbrinSolveUsageTest : public ::testing::TestWithParam<std::vector<std::string>> {};
 
 TEST_P(KelbrinSolveUsageTest, ExplainsUsageWithStatusTwo) {
   const ProgramResult result = RunProgram(KELBRIN_SOLVE, GetParam(), {"LC_ALL=C"});
-  EXPECT_EQ(result.exitStatus, 2);
+  EXPECT_EQ(result.exitStatus, kBadUsage);
   EXPECT_EQ(result.out, "");
   EXPECT_TRUE(result.err.starts_with("kelbrin-solve: ")) << result.err;
   EXPECT_NE(result.err.find("Használat:"), std::string::npos) << result.err;
@@ -124,17 +125,36 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(KelbrinSolveTest, HelpPrintsTheUsageOnStandardOutput) {
   for (const auto& args : {std::vector<std::string>{"--help"}, std::vector<std::string>{"--decimal-mark=,", "--help", "x"}}) {
     const ProgramResult result = RunProgram(KELBRIN_SOLVE, args, {"LC_ALL=C"});
-    EXPECT_EQ(result.exitStatus, 0);
+    EXPECT_EQ(result.exitStatus, kSolved);
     EXPECT_TRUE(result.out.starts_with("Használat:\n")) << result.out;
     EXPECT_NE(result.out.find("--batch"), std::string::npos) << result.out;
     EXPECT_EQ(result.err, "");
   }
 }
 
+// The whole usage text, byte for byte: a line per command (the puzzles share one),
+// the puzzles' inputs and the batch's status lines.
+TEST(KelbrinSolveTest, HelpShowsEveryCommandOnce) {
+  const ProgramResult result = RunProgram(KELBRIN_SOLVE, {"--help"}, {"LC_ALL=C"});
+  EXPECT_EQ(result.out,
+            "Használat:\n"
+            "  kelbrin-solve [--decimal-mark=C] sajt|viztarozo|kagylok [VEZÉRLŐ=SZÖVEG]...\n"
+            "  kelbrin-solve [--decimal-mark=C] parse SZÖVEG\n"
+            "  kelbrin-solve [--decimal-mark=C] format S EEEE MMMMMMMMMMMMMMMM\n"
+            "  kelbrin-solve [--decimal-mark=C] round SZÖVEG\n"
+            "  kelbrin-solve [--decimal-mark=C] --batch\n"
+            "  kelbrin-solve --help | --version\n"
+            "A feladványok bemenetei (VEZÉRLŐ): sajt: Edit1 Edit2 Edit3;\n"
+            "viztarozo: Edit5 Edit6 Edit7 Edit8 Edit10 Edit13; kagylok: Edit14.\n"
+            "A --batch soronként egy parancsot olvas a szabványos bemenetről, szavait\n"
+            "tabulátor választja el; minden parancs kimenete után egy állapotsor áll:\n"
+            "=0 (siker), =1<TAB>HIBA (egy lépés hibája), =2<TAB>ÜZENET (hibás parancs).\n");
+}
+
 TEST(KelbrinSolveTest, VersionPrintsNameAndVersion) {
   const ProgramResult result = RunProgram(KELBRIN_SOLVE, {"--version"}, {"LC_ALL=C"});
-  EXPECT_EQ(result.exitStatus, 0);
-  EXPECT_EQ(result.out, "kelbrin-solve 0.3\n");
+  EXPECT_EQ(result.exitStatus, kSolved);
+  EXPECT_EQ(result.out, "kelbrin-solve " KELBRIN_VERSION "\n");
   EXPECT_EQ(result.err, "");
 }
 
@@ -143,7 +163,7 @@ class KelbrinSolveFullDiskTest : public ::testing::TestWithParam<std::vector<std
 TEST_P(KelbrinSolveFullDiskTest, ReportsTheLostOutputWithStatusThree) {
   const ProgramResult result =
       RunProgram(KELBRIN_SOLVE, GetParam(), testing::ProgramSetup{.environment = {"LC_ALL=C"}, .outputPath = "/dev/full"});
-  EXPECT_EQ(result.exitStatus, 3);
+  EXPECT_EQ(result.exitStatus, kReadOrWriteFailed);
   EXPECT_EQ(result.err, "kelbrin-solve: nem sikerült írni a kimenetre: No space left on device\n");
 }
 
@@ -164,11 +184,11 @@ TEST_P(DecimalMarkOptionTest, RefusesAMarkThatWouldMakeNumbersUnreadable) {
   const ProgramResult result =
       RunProgram(KELBRIN_SOLVE, {"--decimal-mark=" + c.mark, "format", "0", "3FFF", "C000000000000000"}, {"LC_ALL=C"});
   if (c.why.empty()) {
-    EXPECT_EQ(result.exitStatus, 0);
+    EXPECT_EQ(result.exitStatus, kSolved);
     EXPECT_EQ(result.out, "1" + c.mark + "5\n");
     return;
   }
-  EXPECT_EQ(result.exitStatus, 2);
+  EXPECT_EQ(result.exitStatus, kBadUsage);
   EXPECT_EQ(result.out, "");
   EXPECT_EQ(result.err.substr(0, result.err.find('\n')), "kelbrin-solve: " + c.why);
 }

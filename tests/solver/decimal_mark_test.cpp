@@ -43,6 +43,45 @@ INSTANTIATE_TEST_SUITE_P(
                       FromUtf8Case{"BeyondUnicode", "\xF4\x90\x80\x80", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct RefusalCase {
+  const char* name;
+  std::string utf8;
+  MarkRefusal refusal;
+};
+
+class DecimalMarkRefusalTest : public ::testing::TestWithParam<RefusalCase> {};
+
+TEST_P(DecimalMarkRefusalTest, RefusesWhatMakesNumberTextsUnreadable) {
+  const DecimalMark mark = *DecimalMark::FromUtf8(GetParam().utf8);
+  EXPECT_EQ(RefusalOf(mark), GetParam().refusal);
+  EXPECT_EQ(IsRefusedDecimalMark(mark), GetParam().refusal != MarkRefusal::None);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Characters, DecimalMarkRefusalTest,
+    ::testing::Values(RefusalCase{"FullStop", ".", MarkRefusal::None}, RefusalCase{"Comma", ",", MarkRefusal::None},
+                      RefusalCase{"ArabicDecimalSeparator", "\u066B", MarkRefusal::None},
+                      RefusalCase{"Letter", "x", MarkRefusal::None},
+                      RefusalCase{"FourByte", "\U0001F600", MarkRefusal::None},
+                      RefusalCase{"FullwidthDigit", "\uFF15", MarkRefusal::None},
+                      RefusalCase{"LowestDigit", "0", MarkRefusal::PartOfNumberText},
+                      RefusalCase{"HighestDigit", "9", MarkRefusal::PartOfNumberText},
+                      RefusalCase{"Plus", "+", MarkRefusal::PartOfNumberText},
+                      RefusalCase{"Minus", "-", MarkRefusal::PartOfNumberText},
+                      RefusalCase{"ExponentLetter", "E", MarkRefusal::PartOfNumberText},
+                      RefusalCase{"LowerExponentLetter", "e", MarkRefusal::PartOfNumberText},
+                      RefusalCase{"Nul", std::string(1, '\0'), MarkRefusal::Invisible},
+                      RefusalCase{"UnitSeparator", "\x1F", MarkRefusal::Invisible},
+                      RefusalCase{"Space", " ", MarkRefusal::Invisible},
+                      RefusalCase{"Delete", "\x7F", MarkRefusal::Invisible},
+                      RefusalCase{"LastC1Control", "\u009F", MarkRefusal::Invisible},
+                      RefusalCase{"NoBreakSpace", "\u00A0", MarkRefusal::Invisible},
+                      RefusalCase{"FigureSpace", "\u2007", MarkRefusal::Invisible},
+                      RefusalCase{"HairSpace", "\u200A", MarkRefusal::Invisible},
+                      RefusalCase{"ParagraphSeparator", "\u2029", MarkRefusal::Invisible},
+                      RefusalCase{"IdeographicSpace", "\u3000", MarkRefusal::Invisible}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 #ifdef _WIN32
 
 // Sets the user's decimal separator for one test and puts the old one back.
