@@ -219,6 +219,9 @@ class WindowFormTest : public QObject {
     form_->resize(content.width() - 100, content.height() - 100);
     QTRY_VERIFY(area->horizontalScrollBar()->isVisible());
     QVERIFY(area->verticalScrollBar()->isVisible());
+    // Showing the scroll bars posts the scroll area a layout request, on which
+    // QScrollArea sets its own page steps; the steps must outlast it.
+    QCoreApplication::sendPostedEvents();
     QCOMPARE(area->verticalScrollBar()->singleStep(), 8);
     QCOMPARE(area->verticalScrollBar()->pageStep(), area->viewport()->height() * 9 / 10);
 
