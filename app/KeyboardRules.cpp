@@ -9,6 +9,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+#include <utility>
+
 #include "FormDescription.h"
 #include "QtText.h"
 
@@ -24,27 +26,16 @@ bool IsAltCombination(Qt::KeyboardModifiers modifiers) {
 }
 
 // Qt reports Shift+Tab as Backtab, and the keypad's Enter as Enter.
+constexpr std::pair<int, KeyCode> kKeyCodes[] = {
+    {Qt::Key_Tab, KeyCode::Tab},       {Qt::Key_Backtab, KeyCode::Tab},   {Qt::Key_Return, KeyCode::Enter},
+    {Qt::Key_Enter, KeyCode::Enter},   {Qt::Key_Escape, KeyCode::Escape}, {Qt::Key_Left, KeyCode::Left},
+    {Qt::Key_Right, KeyCode::Right},   {Qt::Key_Up, KeyCode::Up},         {Qt::Key_Down, KeyCode::Down},
+};
+
 KeyCode CodeOf(int qtKey) {
-  switch (qtKey) {
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-      return KeyCode::Tab;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      return KeyCode::Enter;
-    case Qt::Key_Escape:
-      return KeyCode::Escape;
-    case Qt::Key_Left:
-      return KeyCode::Left;
-    case Qt::Key_Right:
-      return KeyCode::Right;
-    case Qt::Key_Up:
-      return KeyCode::Up;
-    case Qt::Key_Down:
-      return KeyCode::Down;
-    default:
-      return KeyCode::Other;
-  }
+  for (const auto& [key, code] : kKeyCodes)
+    if (key == qtKey) return code;
+  return KeyCode::Other;
 }
 
 // Any other key that types one printable character, Space included, is that
