@@ -112,10 +112,13 @@ KeyboardState KeyboardRules::State() {
   // The focus of this window while it is active; none while another window is.
   const QWidget* focused = QApplication::focusWidget();
   if (focused != nullptr && focused->window() != &window_) focused = nullptr;
-  const QTabWidget* pages = widgets_[IndexOf(ControlNamed(kForm1.activePage).parent)] != nullptr
-                                ? &PageControlOf(kForm1.activePage)
-                                : nullptr;
-  return {ControlOf(focused), ControlOf(pages != nullptr ? pages->currentWidget() : nullptr), unavailable_};
+  return {ControlOf(focused), ActivePage(), unavailable_};
+}
+
+// The page shown by the page control that holds the starting page.
+std::string_view KeyboardRules::ActivePage() const {
+  const auto* pages = static_cast<const QTabWidget*>(widgets_[IndexOf(ControlNamed(kForm1.activePage).parent)].data());
+  return pages != nullptr ? ControlOf(pages->currentWidget()) : std::string_view();
 }
 
 // The control a widget belongs to: itself, or its nearest described ancestor

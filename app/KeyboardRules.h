@@ -37,6 +37,7 @@ class KeyboardRules : public QObject {
 
  private:
   KeyboardState State();
+  std::string_view ActivePage() const;
   std::string_view ControlOf(const QWidget* widget) const;
   QWidget& Widget(std::string_view control) const;
   QTabWidget& PageControlOf(std::string_view page) const;

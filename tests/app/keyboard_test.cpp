@@ -101,6 +101,33 @@ class KeyboardTest : public QObject {
     QCOMPARE(FocusName(), QStringLiteral("Button4"));
   }
 
+  // A control the program disables or hides takes neither the focus nor its
+  // accelerator, and a disabled page is not selected by its own.
+  void unavailableControlsAreSkipped_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("hidden");  // otherwise disabled
+    QTest::addColumn<Stroke>("stroke");
+    QTest::addColumn<QString>("focusAfter");
+    QTest::newRow("disabled input box, Tab") << "Edit14" << false << Key(Qt::Key_Tab) << "Button4";
+    QTest::newRow("hidden input box, Tab") << "Edit14" << true << Key(Qt::Key_Tab) << "Button4";
+    QTest::newRow("disabled button, Alt+M") << "Button4" << false << Char('m', kAlt) << "tab strip";
+    QTest::newRow("hidden button, Alt+M") << "Button4" << true << Char('m', kAlt) << "tab strip";
+    QTest::newRow("disabled page, Alt+S") << "TabSheet1" << false << Char('s', kAlt) << "tab strip";
+  }
+  void unavailableControlsAreSkipped() {
+    QFETCH(QString, control);
+    QFETCH(bool, hidden);
+    QFETCH(Stroke, stroke);
+    QFETCH(QString, focusAfter);
+    QWidget* page = Pages(*form_)->currentWidget();
+    FocusOn(*form_, "tab strip");
+    hidden ? Control(*form_, qPrintable(control))->hide() : Control(*form_, qPrintable(control))->setEnabled(false);
+    Press(stroke, *form_);
+    QCOMPARE(clicks_, QStringList());
+    QCOMPARE(Pages(*form_)->currentWidget(), page);
+    QCOMPARE(FocusName(), focusAfter);
+  }
+
   // Keyboard entry into an edit box selects its whole text.
   void keyboardEntrySelectsAll_data() {
     QTest::addColumn<int>("page");
