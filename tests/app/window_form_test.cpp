@@ -1,5 +1,6 @@
-// The form as built: every control's place, texts and settings, the window's
-// own settings, label sizing and clipping, scrolling, accessible names.
+// The form as built against its description: every control's place, texts
+// and settings, the window's own settings, label sizing and clipping,
+// scrolling, accessible names.
 
 #include <QAccessible>
 #include <QClipboard>
