@@ -34,12 +34,6 @@ inline void SetStartingTexts(QWidget& form) {
     Control<QLineEdit>(form, std::string(control).c_str())->setText(kelbrin::ToQString(text));
 }
 
-// The case's page shown and its control focused the way a program does it.
-inline void Start(QWidget& form, const KeyboardCase& c) {
-  Pages(form)->setCurrentWidget(Control(form, std::string(c.page).c_str()));
-  FocusOn(form, FocusNameOf(c.focus));
-}
-
 // The buttons clicked in order, the window closed exactly when Button1 was
 // clicked, and otherwise the page, the focus and the selection expected.
 inline void Check(QWidget& form, const KeyboardCase& c, const QStringList& clicks) {
@@ -53,6 +47,23 @@ inline void Check(QWidget& form, const KeyboardCase& c, const QStringList& click
   if (auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget())) {
     QCOMPARE(edit->hasSelectedText() && edit->selectedText() == edit->text(), c.selected);
   }
+}
+
+// The row's case: its page shown and its control focused the way a program
+// does it, its keys delivered one by one by `deliver`, and its outcome checked
+// against `clicks`, the buttons clicked meanwhile.
+template <typename Deliver>
+void Run(QWidget& form, const QStringList& clicks, Deliver deliver) {
+  QFETCH(int, index);
+  const KeyboardCase& c = kelbrin::keyboard_cases::Cases()[index];
+  Pages(form)->setCurrentWidget(Control(form, std::string(c.page).c_str()));
+  FocusOn(form, FocusNameOf(c.focus));
+  QCOMPARE(FocusName(), FocusNameOf(c.focus));
+  for (const kelbrin::Key& key : c.keys) {
+    deliver(key);
+    if (QTest::currentTestFailed()) return;
+  }
+  Check(form, c, clicks);
 }
 
 }  // namespace keyboard_table

@@ -85,12 +85,7 @@ class KeyboardTest : public QObject {
 
   void keys_data() { keyboard_table::AddRows(); }
   void keys() {
-    QFETCH(int, index);
-    const keyboard_table::KeyboardCase& c = kelbrin::keyboard_cases::Cases()[index];
-    keyboard_table::Start(*form_, c);
-    QCOMPARE(FocusName(), keyboard_table::FocusNameOf(c.focus));
-    for (const kelbrin::Key& key : c.keys) Press(StrokeOf(key), *form_);
-    keyboard_table::Check(*form_, c, clicks_);
+    keyboard_table::Run(*form_, clicks_, [this](const kelbrin::Key& key) { Press(StrokeOf(key), *form_); });
   }
 
   // Qt reports the keypad's Enter as its own key, with the keypad modifier.

@@ -67,15 +67,10 @@ class X11KeyboardTest : public QObject {
 
   void keys_data() { keyboard_table::AddRows(); }
   void keys() {
-    QFETCH(int, index);
-    const keyboard_table::KeyboardCase& c = kelbrin::keyboard_cases::Cases()[index];
-    keyboard_table::Start(*form_, c);
-    QCOMPARE(FocusName(), keyboard_table::FocusNameOf(c.focus));
-    for (const kelbrin::Key& key : c.keys) {
+    keyboard_table::Run(*form_, clicks_, [](const kelbrin::Key& key) {
       QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), XdotoolKey(key)}), 0);
       QGuiApplication::sync();  // every event xdotool caused has now been handled
-    }
-    keyboard_table::Check(*form_, c, clicks_);
+    });
   }
 
  private:
