@@ -4,6 +4,8 @@
 
 #include <QPushButton>
 
+#include <utility>
+
 #include "KeyboardTable.h"
 #include "WindowTest.h"
 
@@ -28,26 +30,17 @@ Qt::KeyboardModifiers QtModifiers(const kelbrin::Modifiers& m) {
   return modifiers;
 }
 
+constexpr std::pair<kelbrin::KeyCode, Qt::Key> kQtKeys[] = {
+    {kelbrin::KeyCode::Tab, Qt::Key_Tab},   {kelbrin::KeyCode::Enter, Qt::Key_Return},
+    {kelbrin::KeyCode::Escape, Qt::Key_Escape}, {kelbrin::KeyCode::Left, Qt::Key_Left},
+    {kelbrin::KeyCode::Right, Qt::Key_Right}, {kelbrin::KeyCode::Up, Qt::Key_Up},
+    {kelbrin::KeyCode::Down, Qt::Key_Down},
+};
+
 Qt::Key QtKey(kelbrin::KeyCode code, bool shift) {
-  switch (code) {
-    case kelbrin::KeyCode::Tab:
-      return shift ? Qt::Key_Backtab : Qt::Key_Tab;  // as Qt reports Shift+Tab
-    case kelbrin::KeyCode::Enter:
-      return Qt::Key_Return;
-    case kelbrin::KeyCode::Escape:
-      return Qt::Key_Escape;
-    case kelbrin::KeyCode::Left:
-      return Qt::Key_Left;
-    case kelbrin::KeyCode::Right:
-      return Qt::Key_Right;
-    case kelbrin::KeyCode::Up:
-      return Qt::Key_Up;
-    case kelbrin::KeyCode::Down:
-      return Qt::Key_Down;
-    case kelbrin::KeyCode::Character:
-    case kelbrin::KeyCode::Other:
-      break;
-  }
+  if (code == kelbrin::KeyCode::Tab && shift) return Qt::Key_Backtab;  // as Qt reports Shift+Tab
+  for (const auto& [described, key] : kQtKeys)
+    if (described == code) return key;
   qFatal("no Qt key for this key code");
 }
 

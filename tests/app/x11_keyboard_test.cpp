@@ -6,31 +6,22 @@
 #include <QPushButton>
 #include <QStandardPaths>
 
+#include <utility>
+
 #include "KeyboardTable.h"
 #include "WindowTest.h"
 
 namespace {
 
+constexpr std::pair<kelbrin::KeyCode, const char*> kKeysyms[] = {
+    {kelbrin::KeyCode::Tab, "Tab"},     {kelbrin::KeyCode::Enter, "Return"}, {kelbrin::KeyCode::Escape, "Escape"},
+    {kelbrin::KeyCode::Left, "Left"},   {kelbrin::KeyCode::Right, "Right"},  {kelbrin::KeyCode::Up, "Up"},
+    {kelbrin::KeyCode::Down, "Down"},
+};
+
 QString KeyName(kelbrin::KeyCode code) {
-  switch (code) {
-    case kelbrin::KeyCode::Tab:
-      return QStringLiteral("Tab");
-    case kelbrin::KeyCode::Enter:
-      return QStringLiteral("Return");
-    case kelbrin::KeyCode::Escape:
-      return QStringLiteral("Escape");
-    case kelbrin::KeyCode::Left:
-      return QStringLiteral("Left");
-    case kelbrin::KeyCode::Right:
-      return QStringLiteral("Right");
-    case kelbrin::KeyCode::Up:
-      return QStringLiteral("Up");
-    case kelbrin::KeyCode::Down:
-      return QStringLiteral("Down");
-    case kelbrin::KeyCode::Character:
-    case kelbrin::KeyCode::Other:
-      break;
-  }
+  for (const auto& [described, keysym] : kKeysyms)
+    if (described == code) return QString::fromLatin1(keysym);
   qFatal("no key name for this key code");
 }
 
