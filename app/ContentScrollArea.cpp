@@ -27,6 +27,18 @@ ContentScrollArea::~ContentScrollArea() { disconnect(focusTracking_); }
 
 void ContentScrollArea::keyPressEvent(QKeyEvent* event) { event->ignore(); }
 
+bool ContentScrollArea::event(QEvent* event) {
+  const bool handled = QScrollArea::event(event);
+  if (event->type() == QEvent::LayoutRequest || event->type() == QEvent::StyleChange) SetPageSteps();
+  return handled;
+}
+
+bool ContentScrollArea::eventFilter(QObject* watched, QEvent* event) {
+  const bool handled = QScrollArea::eventFilter(watched, event);
+  if (watched == widget() && event->type() == QEvent::Resize) SetPageSteps();
+  return handled;
+}
+
 void ContentScrollArea::resizeEvent(QResizeEvent* event) {
   QScrollArea::resizeEvent(event);
   SetPageSteps();

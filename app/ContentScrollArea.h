@@ -21,6 +21,12 @@ class ContentScrollArea : public QScrollArea {
   // QAbstractScrollArea scrolls by the arrow and page keys that reach it, which
   // are the keys the focused control had no use for.
   void keyPressEvent(QKeyEvent* event) override;
+  // QScrollArea sets both page steps to the whole view whenever it updates its
+  // scroll bars: when the view or the content is resized, on a style change,
+  // and on a layout request, which showing or hiding a scroll bar posts, so
+  // that it comes after the resize. Each of these sets this class's steps again.
+  bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:

@@ -5,28 +5,12 @@
 #include <QLineEdit>
 #include <QWidget>
 
-#include <algorithm>
-#include <cmath>
-
-#include "FocusTraversal.h"
+#include "DensityScaling.h"
+#include "QtText.h"
 
 namespace kelbrin {
 
 namespace {
-
-int Scale(int edge, double factor) { return static_cast<int>(std::lround(edge * factor)); }
-
-// Edges are scaled, not sizes, so that controls that touch stay touching.
-QRect ScaleRect(const QRect& r, double factor) {
-  const int left = Scale(r.left(), factor);
-  const int top = Scale(r.top(), factor);
-  return QRect(left, top, Scale(r.left() + r.width(), factor) - left,
-               Scale(r.top() + r.height(), factor) - top);
-}
-
-bool IsFormControl(const QWidget& w) {
-  return IsWindowedControl(w) || qobject_cast<const QLabel*>(&w) != nullptr;
-}
 
 QSize ExtentOfChildren(const QWidget& container) {
   QSize extent;
@@ -38,23 +22,25 @@ QSize ExtentOfChildren(const QWidget& container) {
 
 }  // namespace
 
+QRect ToQRect(const Bounds& bounds) { return QRect(bounds.left, bounds.top, bounds.width, bounds.height); }
+
 QFont WindowFont(double logicalDpi) {
   QFont font;
   // Of the common sans serifs, DejaVu Sans Condensed is the one close enough
   // in width for every caption to fit beside its neighbour; the wide DejaVu
   // Sans runs "azaz, kerekítve:" into the box after it.
   font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans Condensed")});
-  font.setPixelSize(std::max(1, static_cast<int>(std::lround(11 * logicalDpi / kDesignPixelsPerInch))));
+  font.setPixelSize(WindowFontPixelHeight(logicalDpi));
   font.setStyleHint(QFont::SansSerif);
   return font;
 }
 
 void ApplyFormMetrics(QWidget& content) {
-  const QFontMetrics metrics(content.font());
-  const double factor = static_cast<double>(metrics.height()) / kDesignTextHeight;
-  for (QWidget* control : content.findChildren<QWidget*>()) {
-    if (!IsFormControl(*control)) continue;
-    if (factor != 1.0) control->setGeometry(ScaleRect(control->geometry(), factor));
+  const int textHeight = QFontMetrics(content.font()).height();
+  for (const FormControl& described : kFormControls) {
+    if (described.kind == ControlClass::TabSheet) continue;  // a page fills its page control
+    auto* control = content.findChild<QWidget*>(ToQString(described.name));
+    control->setGeometry(ToQRect(ScaleToTextHeight(described.bounds, textHeight)));
     if (qobject_cast<QLineEdit*>(control)) control->resize(control->width(), control->fontMetrics().height() + 8);
     if (auto* label = qobject_cast<QLabel*>(control)) {
       label->setAutoFillBackground(true);  // a label paints its rectangle in its parent's colour

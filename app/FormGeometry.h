@@ -1,5 +1,5 @@
 #pragma once
-// Fitting the stored form geometry to the font actually in use.
+// Fitting the described geometry to the font actually in use.
 //
 // The form is laid out for "MS Sans Serif" with a character height of 11
 // pixels, in which the text "0" is 13 pixels high. A substitute font with
@@ -7,15 +7,17 @@
 // its control.
 
 #include <QFont>
+#include <QRect>
+
+#include "FormDescription.h"
 
 class QLabel;
 class QWidget;
 
 namespace kelbrin {
 
-inline constexpr int kDesignTextHeight = 13;
-
-inline constexpr double kDesignPixelsPerInch = 96;
+// A described place and size in Qt's terms.
+QRect ToQRect(const Bounds& bounds);
 
 // "MS Sans Serif" at an 11-pixel character height at 96 pixels per inch, scaled
 // to `logicalDpi`, falling back to a standard sans serif of similar width. Under
@@ -23,9 +25,9 @@ inline constexpr double kDesignPixelsPerInch = 96;
 // scales the pixels itself.
 QFont WindowFont(double logicalDpi);
 
-// Scales the controls under `content` to its font, gives edit boxes their
-// font-derived height, sizes the labels to their captions and makes `content`
-// just large enough for its controls.
+// Places the described controls under `content` at their design places scaled
+// to its font, gives edit boxes their font-derived height, sizes the labels to
+// their captions and makes `content` just large enough for its controls.
 void ApplyFormMetrics(QWidget& content);
 
 // A label is exactly as wide as its caption on one line (tabs expanded, an

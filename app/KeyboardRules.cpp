@@ -1,58 +1,79 @@
 #include "KeyboardRules.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QWidget>
 
-#include "Accelerator.h"
-#include "FocusTraversal.h"
+#include <utility>
+
+#include "FormDescription.h"
+#include "QtText.h"
 
 namespace kelbrin {
 
 namespace {
 
-// Edit boxes take typed characters and arrow keys, and so does the tab strip:
-// its arrows select the neighbouring page, and a plain letter typed there is
-// not an accelerator. Buttons and the panel leave both to the window.
-bool HandlesKeysItself(const QWidget* focused) {
-  return qobject_cast<const QLineEdit*>(focused) != nullptr || qobject_cast<const QTabBar*>(focused) != nullptr;
-}
+using Action = KeyAnswer::Action;
 
 // Alt without Ctrl: Ctrl+Alt is how some keyboards type characters.
 bool IsAltCombination(Qt::KeyboardModifiers modifiers) {
   return modifiers.testFlag(Qt::AltModifier) && !modifiers.testFlag(Qt::ControlModifier);
 }
 
-bool Matches(const QString& caption, char32_t typed) {
-  const std::optional<char32_t> accelerator = AcceleratorOf(caption);
-  return accelerator && MatchesAccelerator(typed, *accelerator);
+// Qt reports Shift+Tab as Backtab, and the keypad's Enter as Enter.
+constexpr std::pair<int, KeyCode> kKeyCodes[] = {
+    {Qt::Key_Tab, KeyCode::Tab},       {Qt::Key_Backtab, KeyCode::Tab},   {Qt::Key_Return, KeyCode::Enter},
+    {Qt::Key_Enter, KeyCode::Enter},   {Qt::Key_Escape, KeyCode::Escape}, {Qt::Key_Left, KeyCode::Left},
+    {Qt::Key_Right, KeyCode::Right},   {Qt::Key_Up, KeyCode::Up},         {Qt::Key_Down, KeyCode::Down},
+};
+
+KeyCode CodeOf(int qtKey) {
+  for (const auto& [key, code] : kKeyCodes)
+    if (key == qtKey) return code;
+  return KeyCode::Other;
 }
 
-QTabWidget* EnclosingPageControl(QWidget* focused, const QWidget& content) {
-  for (QWidget* w = focused; w != nullptr && w != &content; w = w->parentWidget()) {
-    if (auto* pages = qobject_cast<QTabWidget*>(w)) return pages;
+// Any other key that types one printable character, Space included, is that
+// character; what Ctrl with a letter types is a control character, not one.
+Key ToKey(const QKeyEvent& event) {
+  const Qt::KeyboardModifiers m = event.modifiers();
+  Key key{CodeOf(event.key()),
+          0,
+          {.shift = m.testFlag(Qt::ShiftModifier) || event.key() == Qt::Key_Backtab,
+           .ctrl = m.testFlag(Qt::ControlModifier),
+           .alt = m.testFlag(Qt::AltModifier)}};
+  if (key.code != KeyCode::Other) return key;
+  const QList<uint> text = event.text().toUcs4();
+  if (text.size() == 1 && QChar::isPrint(text[0])) {
+    key.code = KeyCode::Character;
+    key.character = text[0];
   }
-  return nullptr;
+  return key;
+}
+
+std::size_t IndexOf(std::string_view control) {
+  return static_cast<std::size_t>(&ControlNamed(control) - std::data(kFormControls));
 }
 
 }  // namespace
 
-KeyboardRules::KeyboardRules(QWidget& window, QWidget& content)
-    : QObject(&window), window_(window), content_(content) {
+KeyboardRules::KeyboardRules(QWidget& window, QWidget& content) : QObject(&window), window_(window) {
+  for (const FormControl& control : kFormControls)
+    widgets_.emplace_back(content.findChild<QWidget*>(ToQString(control.name)));
   window.installEventFilter(this);
   for (QWidget* w : window.findChildren<QWidget*>()) w->installEventFilter(this);
   for (QTabWidget* pages : content.findChildren<QTabWidget*>()) {
     // A click on a tab moves the focus to the tab strip before the page changes.
     pages->tabBar()->setFocusPolicy(Qt::StrongFocus);
-    connect(pages, &QTabWidget::currentChanged, this, [this, pages] { ApplyPageChangeRule(*pages); });
+    connect(pages, &QTabWidget::currentChanged, this, &KeyboardRules::ApplyPageChangeRule);
   }
   // Given while the window is hidden, the focus arrives when it first activates.
-  if (QWidget* first = StepFocus(TraversalList(content), nullptr, true, CanTabTo)) first->setFocus();
+  if (const std::string_view first = FirstFocus(State()); !first.empty()) Widget(first).setFocus();
 }
 
 bool KeyboardRules::eventFilter(QObject* watched, QEvent* event) {
@@ -66,134 +87,97 @@ bool KeyboardRules::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyPress:
       // A key the focused widget ignores travels on to its parents; judge it once.
       if (watched != (window_.focusWidget() ? window_.focusWidget() : &window_)) return false;
-      return HandleKey(*static_cast<QKeyEvent*>(event));
+      return Carry(DecideKey(State(), ToKey(*static_cast<QKeyEvent*>(event))));
     case QEvent::FocusIn:
     case QEvent::FocusOut:
-      if (auto* button = qobject_cast<QPushButton*>(watched)) button->setDefault(event->type() == QEvent::FocusIn);
-      return false;
-    default:
-      return false;
-  }
-}
-
-QWidget* KeyboardRules::FocusedControl() const {
-  return ControlOf(TraversalList(content_), window_.focusWidget());
-}
-
-bool KeyboardRules::HandleKey(const QKeyEvent& key) {
-  const Qt::KeyboardModifiers modifiers = key.modifiers();
-  const bool alt = modifiers.testFlag(Qt::AltModifier);
-  const bool ctrl = modifiers.testFlag(Qt::ControlModifier);
-  const bool shift = modifiers.testFlag(Qt::ShiftModifier);
-  switch (key.key()) {
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab: {
-      if (alt) return false;  // the window manager's
-      const bool forward = key.key() == Qt::Key_Tab && !shift;
-      ctrl ? CyclePage(forward) : MoveTabFocus(forward);
-      return true;
-    }
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      if (auto* button = qobject_cast<QPushButton*>(window_.focusWidget()); button && !alt && !ctrl && !shift) {
-        button->click();
+      if (auto* button = qobject_cast<QPushButton*>(watched)) {
+        button->setDefault(IsDrawnAsDefault(State(), ControlOf(button)));
       }
-      return true;
-    case Qt::Key_Escape:
-      return true;
-    // With any modifier held too: Qt's own handling of Alt+arrow on a button
-    // would follow its focus chain across containers.
-    case Qt::Key_Left:
-    case Qt::Key_Up:
-    case Qt::Key_Right:
-    case Qt::Key_Down:
-      if (HandlesKeysItself(window_.focusWidget())) return false;
-      MoveArrowFocus(key.key() == Qt::Key_Right || key.key() == Qt::Key_Down);
-      return true;
+      return false;
     default:
-      return HandleCharacter(key);
+      return false;
   }
 }
 
-// Alt with a character is always an accelerator; without Alt only where the
-// focused control has no use for typed characters. Space is left to the
-// focused button, which clicks on it.
-bool KeyboardRules::HandleCharacter(const QKeyEvent& key) {
-  const QList<uint> text = key.text().toUcs4();
-  if (text.size() != 1 || !QChar::isPrint(text[0]) || text[0] == U' ') return false;
-  const Qt::KeyboardModifiers modifiers = key.modifiers();
-  if (modifiers.testFlag(Qt::ControlModifier)) return false;
-  if (!IsAltCombination(modifiers) && HandlesKeysItself(window_.focusWidget())) return false;
-  OfferToWindow(text[0]);
+// Qt hides the pages that are not shown, so only a disabled page is
+// unavailable. A control destroyed with the window, whose focus moves while
+// its widgets go, is unavailable too.
+KeyboardState KeyboardRules::State() {
+  unavailable_.clear();
+  for (std::size_t i = 0; i < widgets_.size(); ++i) {
+    const QWidget* widget = widgets_[i];
+    const bool hidden = widget != nullptr && kFormControls[i].kind != ControlClass::TabSheet && widget->isHidden();
+    if (widget == nullptr || !widget->isEnabled() || hidden) unavailable_.push_back(kFormControls[i].name);
+  }
+  // The focus of this window while it is active; none while another window is.
+  const QWidget* focused = QApplication::focusWidget();
+  if (focused != nullptr && focused->window() != &window_) focused = nullptr;
+  return {ControlOf(focused), ActivePage(), unavailable_};
+}
+
+// The page shown by the page control that holds the starting page.
+std::string_view KeyboardRules::ActivePage() const {
+  const auto* pages = static_cast<const QTabWidget*>(widgets_[IndexOf(ControlNamed(kForm1.activePage).parent)].data());
+  return pages != nullptr ? ControlOf(pages->currentWidget()) : std::string_view();
+}
+
+// The control a widget belongs to: itself, or its nearest described ancestor
+// (the tab strip stands for its page control). Empty outside the controls.
+std::string_view KeyboardRules::ControlOf(const QWidget* widget) const {
+  for (const QWidget* w = widget; w != nullptr; w = w->parentWidget()) {
+    for (std::size_t i = 0; i < widgets_.size(); ++i)
+      if (widgets_[i] == w) return kFormControls[i].name;
+  }
+  return {};
+}
+
+QWidget& KeyboardRules::Widget(std::string_view control) const { return *widgets_[IndexOf(control)]; }
+
+QTabWidget& KeyboardRules::PageControlOf(std::string_view page) const {
+  return static_cast<QTabWidget&>(Widget(ControlNamed(page).parent));
+}
+
+bool KeyboardRules::Carry(const KeyAnswer& answer) {
+  switch (answer.action) {
+    case Action::PassToControl:
+      return false;
+    case Action::MoveFocus:
+      FocusByKeyboard(answer.control);
+      break;
+    case Action::SelectPage:
+      PageControlOf(answer.control).setCurrentWidget(&Widget(answer.control));
+      if (!answer.focus.empty()) FocusByKeyboard(answer.focus);
+      break;
+    case Action::Click:
+      static_cast<QAbstractButton&>(Widget(answer.control)).click();  // the focus stays where it was
+      break;
+    case Action::Nothing:
+      break;
+  }
   return true;
 }
 
-void KeyboardRules::OfferToWindow(char32_t typed) { OfferToChildren(content_, typed); }
-
-// Children in creation order; labels never accept, so only windowed controls
-// are asked.
-bool KeyboardRules::OfferToChildren(QWidget& container, char32_t typed) {
-  for (QWidget* child : container.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-    if (IsWindowedControl(*child) && Offer(*child, typed)) return true;
+// As the keyboard moves the focus: an edit box selects its whole text, also
+// one that a page change has already focused the way a program does, which
+// selects nothing.
+void KeyboardRules::FocusByKeyboard(std::string_view control) {
+  QWidget& widget = Widget(control);
+  if (!widget.hasFocus()) {
+    widget.setFocus(Qt::TabFocusReason);
+  } else if (auto* edit = qobject_cast<QLineEdit*>(&widget)) {
+    edit->selectAll();
   }
-  return false;
 }
 
-bool KeyboardRules::Offer(QWidget& control, char32_t typed) {
-  if (auto* button = qobject_cast<QAbstractButton*>(&control)) {
-    if (!Matches(button->text(), typed) || !CanTakeFocus(*button)) return false;
-    button->click();  // the focus stays where it was
-    return true;
-  }
-  if (auto* pages = qobject_cast<QTabWidget*>(&control)) {
-    for (int i = 0; i < pages->count(); ++i) {
-      if (Matches(pages->tabText(i), typed) && pages->widget(i)->isEnabled() && CanTakeFocus(*pages)) {
-        pages->setCurrentIndex(i);
-        return true;
-      }
-    }
-    for (int i = 0; i < pages->count(); ++i) {
-      if (OfferToChildren(*pages->widget(i), typed)) return true;
-    }
-    return false;
-  }
-  return OfferToChildren(control, typed);
-}
-
-void KeyboardRules::MoveTabFocus(bool forward) {
-  const QList<QWidget*> controls = TraversalList(content_);
-  QWidget* next = StepFocus(controls, ControlOf(controls, window_.focusWidget()), forward, CanTabTo);
-  if (next != nullptr) next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-}
-
-// Only buttons and the panel get here, always inside a container.
-void KeyboardRules::MoveArrowFocus(bool forward) {
-  QWidget* from = FocusedControl();
-  if (from == nullptr) return;
-  QWidget* next = StepFocus(ChildControls(*from->parentWidget()), from, forward, CanTakeFocus);
-  if (next != nullptr) next->setFocus(Qt::TabFocusReason);
-}
-
-void KeyboardRules::CyclePage(bool forward) {
-  QTabWidget* pages = EnclosingPageControl(window_.focusWidget(), content_);
-  if (pages == nullptr || pages->count() == 0) return;
-  const int count = pages->count();
-  pages->setCurrentIndex((pages->currentIndex() + (forward ? 1 : count - 1)) % count);
-}
-
-// Qt has already moved a focus that was on the page being left to the new
-// page (to whatever had it there last); the rule wants the new page's first
-// tab stop instead. A focus outside the pages stays put.
-void KeyboardRules::ApplyPageChangeRule(QTabWidget& pages) {
-  QWidget* page = pages.currentWidget();
-  QWidget* focused = window_.focusWidget();
-  if (page == nullptr || focused == nullptr || !(page == focused || page->isAncestorOf(focused))) return;
-  QWidget* first = StepFocus(TraversalList(*page), nullptr, true, CanTabTo);
-  if (first == nullptr) return;
-  if (first != focused) {
-    first->setFocus(Qt::TabFocusReason);
-  } else if (auto* edit = qobject_cast<QLineEdit*>(first)) {
-    edit->selectAll();  // Qt's move already focused it, without the keyboard's select-all
+// However the page changed (a key, a click on a tab, the tab strip's arrows, a
+// program), Qt's page stack has already carried a focus that was inside the
+// page being left into the new one. A focus inside the new page is therefore
+// one that was inside the old page, and the rule sends it to the new page's
+// first tab stop.
+void KeyboardRules::ApplyPageChangeRule() {
+  const KeyboardState state = State();
+  if (const std::string_view first = FocusAfterPageChange(state, state.activePage); !first.empty()) {
+    FocusByKeyboard(first);
   }
 }
 

@@ -2,12 +2,15 @@
 
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
 
 #include <limits>
 
 #include "FirstLineOnly.h"
+#include "FormBuilder.h"
+#include "FormDescription.h"
 #include "FormGeometry.h"
 #include "GroupBoxStyle.h"
 #include "HideSelection.h"
@@ -16,22 +19,15 @@
 #include "Puzzles.h"
 #include "RegionalSettings.h"
 #include "ReportError.h"
-#include "ui_Unit1.h"
 
-namespace {
-
-// The stored place and size are those of the outer frame (OuterFrame places and
-// sizes the client area inside it), in Qt's device-independent pixels.
-constexpr QRect kOuterGeometry(192, 96, 538, 371);
-
-}  // namespace
-
-TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TForm1>()) {
+TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   // Early, so that the window manager's answer is likely in by the first show.
-  outerFrame_ = new kelbrin::OuterFrame(*this, kOuterGeometry);
-  ui_->setupUi(this);
+  // The stored place and size are those of the outer frame (OuterFrame places
+  // and sizes the client area inside it), in Qt's device-independent pixels.
+  outerFrame_ = new kelbrin::OuterFrame(*this, kelbrin::ToQRect(kelbrin::kForm1.outer));
+  QWidget& content = kelbrin::BuildForm(*this);
   setFont(kelbrin::WindowFont(screen()->logicalDotsPerInchY()));
-  kelbrin::ApplyFormMetrics(*ui_->Content);
+  kelbrin::ApplyFormMetrics(content);
   // One face colour, the palette's window colour, behind every page, group box
   // and label: the style draws a tab widget's pane lighter, so a page fills
   // itself, and it tints a group box's panel, so a group box gets a plain frame.
@@ -51,21 +47,19 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TFor
     edit->setValidator(firstLineOnly);
     edit->installEventFilter(hideSelection);
   }
-  new kelbrin::KeyboardRules(*this, *ui_->Content);
-  ConnectClick(ui_->Button1, &TForm1::Button1Click);
-  ConnectClick(ui_->Button2, &TForm1::Button2Click);
-  ConnectClick(ui_->Button3, &TForm1::Button3Click);
-  ConnectClick(ui_->Button4, &TForm1::Button4Click);
+  new kelbrin::KeyboardRules(*this, content);
+  ConnectClick("Button1", &TForm1::Button1Click);
+  ConnectClick("Button2", &TForm1::Button2Click);
+  ConnectClick("Button3", &TForm1::Button3Click);
+  ConnectClick("Button4", &TForm1::Button4Click);
 }
 
 // The handlers let their errors escape; they are reported here, at the edge of
 // the click, because Qt's own code the click came through cannot unwind.
-void TForm1::ConnectClick(QPushButton* button, void (TForm1::*handler)()) {
-  connect(button, &QPushButton::clicked, this,
+void TForm1::ConnectClick(const char* button, void (TForm1::*handler)()) {
+  connect(findChild<QPushButton*>(QString::fromLatin1(button)), &QPushButton::clicked, this,
           [this, handler] { kelbrin::RunReportingErrors([this, handler] { (this->*handler)(); }); });
 }
-
-TForm1::~TForm1() = default;
 
 void TForm1::Button1Click() { close(); }
 void TForm1::Button2Click() { kelbrin::SolveCheese(controls_, kelbrin::RegionalDecimalMark()); }

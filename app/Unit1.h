@@ -1,11 +1,8 @@
 #pragma once
 // The main window: three puzzle pages, the exit button and the panel, built
-// from the form Unit1.ui.
+// from the window description.
 
-#include <QPushButton>
 #include <QWidget>
-
-#include <memory>
 
 #include "WindowControls.h"
 
@@ -13,16 +10,11 @@ namespace kelbrin {
 class OuterFrame;
 }
 
-namespace Ui {
-class TForm1;
-}
-
 class TForm1 : public QWidget {
   Q_OBJECT
 
  public:
   explicit TForm1(QWidget* parent = nullptr);
-  ~TForm1() override;
 
  public slots:
   // A CalcError from a solve operation is not caught here: it leaves the
@@ -36,9 +28,8 @@ class TForm1 : public QWidget {
   void showEvent(QShowEvent* event) override;
 
  private:
-  void ConnectClick(QPushButton* button, void (TForm1::*handler)());
+  void ConnectClick(const char* button, void (TForm1::*handler)());
 
-  std::unique_ptr<Ui::TForm1> ui_;
   kelbrin::WindowControls controls_{*this};
   kelbrin::OuterFrame* outerFrame_ = nullptr;
   bool shown_ = false;

@@ -6,16 +6,9 @@
 #include <stdexcept>
 
 #include "FormGeometry.h"
+#include "QtText.h"
 
 namespace kelbrin {
-
-namespace {
-
-QString ToQString(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
 
 QWidget& WindowControls::Find(std::string_view control) const {
   auto* widget = window_.findChild<QWidget*>(ToQString(control));

@@ -3,7 +3,7 @@
 // solve operation, its input boxes with the texts the window starts with, its
 // outputs in the order they are written with each label's fixed prefix, and the
 // caption of the unit after the rounded solution. The command line, the fuzzer,
-// the benchmarks and the tests read this table; a form test holds Unit1.ui to it.
+// the benchmarks, the tests and the window description read this table.
 //
 // Each solve operation reads its inputs from the controls' texts, writes every
 // result the moment it is computed and raises a CalcError at the first failing

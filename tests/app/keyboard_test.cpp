@@ -1,9 +1,12 @@
-// The window's keyboard: accelerators, Enter, Space, Escape, the Tab cycles,
-// Ctrl+Tab, the arrow keys, the page-change focus rule and activation.
+// The window's keyboard offscreen through Qt Test: the shared table of cases,
+// and what only a Qt window shows (the keypad's Enter, mouse clicks, the Tab
+// cycles, keyboard entry selecting the text, activation).
 
 #include <QPushButton>
 
-#include "Accelerator.h"
+#include <utility>
+
+#include "KeyboardTable.h"
 #include "WindowTest.h"
 
 namespace {
@@ -19,6 +22,36 @@ Stroke Char(char ch, Qt::KeyboardModifiers modifiers = {}) { return {ch, Qt::Key
 Stroke Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) { return {0, key, modifiers}; }
 const Qt::KeyboardModifiers kAlt = Qt::AltModifier;
 
+Qt::KeyboardModifiers QtModifiers(const kelbrin::Modifiers& m) {
+  Qt::KeyboardModifiers modifiers;
+  modifiers.setFlag(Qt::ShiftModifier, m.shift);
+  modifiers.setFlag(Qt::ControlModifier, m.ctrl);
+  modifiers.setFlag(Qt::AltModifier, m.alt);
+  return modifiers;
+}
+
+constexpr std::pair<kelbrin::KeyCode, Qt::Key> kQtKeys[] = {
+    {kelbrin::KeyCode::Tab, Qt::Key_Tab},   {kelbrin::KeyCode::Enter, Qt::Key_Return},
+    {kelbrin::KeyCode::Escape, Qt::Key_Escape}, {kelbrin::KeyCode::Left, Qt::Key_Left},
+    {kelbrin::KeyCode::Right, Qt::Key_Right}, {kelbrin::KeyCode::Up, Qt::Key_Up},
+    {kelbrin::KeyCode::Down, Qt::Key_Down},
+};
+
+Qt::Key QtKey(kelbrin::KeyCode code, bool shift) {
+  if (code == kelbrin::KeyCode::Tab && shift) return Qt::Key_Backtab;  // as Qt reports Shift+Tab
+  for (const auto& [described, key] : kQtKeys)
+    if (described == code) return key;
+  qFatal("no Qt key for this key code");
+}
+
+// A key of the shared table as Qt Test types it; the table types ASCII only.
+Stroke StrokeOf(const kelbrin::Key& key) {
+  const Qt::KeyboardModifiers modifiers = QtModifiers(key.modifiers);
+  if (key.code != kelbrin::KeyCode::Character) return Key(QtKey(key.code, key.modifiers.shift), modifiers);
+  if (key.character >= 0x80) qFatal("the table types ASCII characters only");
+  return Char(static_cast<char>(key.character), modifiers);
+}
+
 void Press(const Stroke& stroke, QWidget& form) {
   QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &form;
   if (stroke.ch != 0) {
@@ -31,151 +64,55 @@ void Press(const Stroke& stroke, QWidget& form) {
 }  // namespace
 
 Q_DECLARE_METATYPE(Stroke)
-using Strokes = QList<Stroke>;
 
 class KeyboardTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void acceleratorOf_data() {
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<QString>("letter");  // empty: no accelerator
-    QTest::newRow("first letter") << "&Sajt" << "S";
-    QTest::newRow("inner letter") << "K&agylók" << "a";
-    QTest::newRow("accented letter") << "&Víztározó" << "V";
-    QTest::newRow("double ampersand is literal") << "A&&B" << "";
-    QTest::newRow("mark after literal ampersand") << "&&&x" << "x";
-    QTest::newRow("trailing ampersand") << "Kilép&" << "";
-    QTest::newRow("lone ampersand") << "&" << "";
-    QTest::newRow("last mark counts") << "&a&b" << "b";
-    QTest::newRow("mark then trailing") << "&ab&" << "a";
-    QTest::newRow("non-ASCII mark") << "&ábra" << "á";
-    QTest::newRow("marked ampersand run") << "&&&&" << "";
-    QTest::newRow("none") << "Megold" << "";
-  }
-  void acceleratorOf() {
-    QFETCH(QString, caption);
-    QFETCH(QString, letter);
-    const std::optional<char32_t> accelerator = kelbrin::AcceleratorOf(caption);
-    QCOMPARE(accelerator ? QString::fromUcs4(&*accelerator, 1) : QString(), letter);
-  }
-
-  void matchesAccelerator_data() {
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("accelerator");
-    QTest::addColumn<bool>("matches");
-    QTest::newRow("lower typed") << "m" << "M" << true;
-    QTest::newRow("upper typed") << "A" << "a" << true;
-    QTest::newRow("other letter") << "n" << "M" << false;
-    QTest::newRow("accented folds not") << "á" << "Á" << false;
-    QTest::newRow("accented equal") << "á" << "á" << true;
-    QTest::newRow("digit") << "1" << "1" << true;
-    QTest::newRow("bracket is not a folded letter") << "[" << "{" << false;
-  }
-  void matchesAccelerator() {
-    QFETCH(QString, typed);
-    QFETCH(QString, accelerator);
-    QFETCH(bool, matches);
-    QCOMPARE(kelbrin::MatchesAccelerator(typed.toUcs4()[0], accelerator.toUcs4()[0]), matches);
-  }
-
   void init() {
     form_ = ShowWindow();
-    Control<QLineEdit>(*form_, "Edit14")->setText(QStringLiteral("10"));
-    Control<QLineEdit>(*form_, "Edit9")->setText(QStringLiteral("114"));
+    keyboard_table::SetStartingTexts(*form_);
     RecordClicks(*form_, *this, clicks_);
   }
   void cleanup() { form_.reset(); }
 
-  void keys_data() {
-    QTest::addColumn<int>("page");
-    QTest::addColumn<QString>("focus");
-    QTest::addColumn<Strokes>("strokes");
-    QTest::addColumn<int>("pageAfter");
-    QTest::addColumn<QString>("focusAfter");
-    QTest::addColumn<QStringList>("clicks");
-
-    auto row = [](const char* name, int page, const char* focus, Strokes strokes, int pageAfter,
-                  const char* focusAfter, QStringList clicks = {}) {
-      QTest::newRow(name) << page << focus << strokes << pageAfter << focusAfter << clicks;
-    };
-    // Accelerators with Alt, from anywhere; buttons on hidden pages never react.
-    row("Alt+M on Víztározó", 1, "Edit5", {Char('m', kAlt)}, 1, "Edit5", {"Button3"});
-    row("Alt+M on Sajt from the tab strip", 0, "tab strip", {Char('m', kAlt)}, 0, "tab strip", {"Button2"});
-    row("Alt+M on Kagylók from Button1", 2, "Button1", {Char('m', kAlt)}, 2, "Button1", {"Button4"});
-    row("Alt+Shift+M", 2, "Edit14", {Char('M', kAlt | Qt::ShiftModifier)}, 2, "Edit14", {"Button4"});
-    row("Alt+A on the active page", 2, "Edit14", {Char('a', kAlt)}, 2, "Edit14");
-    row("Alt+S from Button1 keeps the focus", 2, "Button1", {Char('s', kAlt)}, 0, "Button1");
-    row("Alt+V from an input box", 0, "Edit2", {Char('v', kAlt)}, 1, "Edit5");
-    row("Alt+V from the tab strip", 0, "tab strip", {Char('v', kAlt)}, 1, "tab strip");
-    row("Alt+K in an input box", 2, "Edit14", {Char('k', kAlt)}, 2, "Edit14", {"Button1"});
-    row("Alt+unmatched letter", 2, "Edit14", {Char('x', kAlt)}, 2, "Edit14");
-    row("Ctrl+Alt+K is no accelerator", 2, "Edit14", {Char('k', kAlt | Qt::ControlModifier)}, 2, "Edit14");
-    // Plain letters only where the focus takes no typed characters.
-    row("plain K on Button4", 2, "Button4", {Char('k')}, 2, "Button4", {"Button1"});
-    row("plain S on Button4", 2, "Button4", {Char('s')}, 0, "Edit1");
-    row("plain M on Button4", 2, "Button4", {Char('m')}, 2, "Button4", {"Button4"});
-    row("plain V on Panel1", 2, "Panel1", {Char('v')}, 1, "Panel1");
-    row("plain M on the tab strip", 2, "tab strip", {Char('m')}, 2, "tab strip");
-    row("plain K in an input box", 2, "Edit14", {Char('k')}, 2, "Edit14");
-    row("plain K in a result box", 2, "Edit15", {Char('k')}, 2, "Edit15");
-    // Enter, Space, Escape.
-    row("Enter on a button", 2, "Button4", {Key(Qt::Key_Return)}, 2, "Button4", {"Button4"});
-    row("keypad Enter on a button", 2, "Button4", {Key(Qt::Key_Enter, Qt::KeypadModifier)}, 2, "Button4", {"Button4"});
-    row("Shift+Enter on a button", 2, "Button4", {Key(Qt::Key_Return, Qt::ShiftModifier)}, 2, "Button4");
-    row("Ctrl+Enter on a button", 2, "Button4", {Key(Qt::Key_Return, Qt::ControlModifier)}, 2, "Button4");
-    row("Alt+Enter on a button", 2, "Button4", {Key(Qt::Key_Return, kAlt)}, 2, "Button4");
-    row("Enter in an input box", 2, "Edit14", {Key(Qt::Key_Return)}, 2, "Edit14");
-    row("Enter on the tab strip", 2, "tab strip", {Key(Qt::Key_Return)}, 2, "tab strip");
-    row("Space on a button", 2, "Button4", {Key(Qt::Key_Space)}, 2, "Button4", {"Button4"});
-    row("Escape on a button", 2, "Button1", {Key(Qt::Key_Escape)}, 2, "Button1");
-    row("Escape in an input box", 2, "Edit14", {Key(Qt::Key_Escape)}, 2, "Edit14");
-    // Page cycling.
-    row("Ctrl+Tab on Button1", 0, "Button1", {Key(Qt::Key_Tab, Qt::ControlModifier)}, 0, "Button1");
-    row("Ctrl+Tab on Panel1", 0, "Panel1", {Key(Qt::Key_Tab, Qt::ControlModifier)}, 0, "Panel1");
-    row("Ctrl+Shift+Tab on the tab strip wraps", 0, "tab strip",
-        {Key(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier)}, 2, "tab strip");
-    row("Ctrl+Tab on the tab strip wraps", 2, "tab strip", {Key(Qt::Key_Tab, Qt::ControlModifier)}, 0, "tab strip");
-    row("Ctrl+Tab from an input box", 0, "Edit2", {Key(Qt::Key_Tab, Qt::ControlModifier)}, 1, "Edit5");
-    row("Ctrl+Tab from a page's button", 1, "Button3", {Key(Qt::Key_Tab, Qt::ControlModifier)}, 2, "Edit14");
-    // Tab at the ends of the cycle.
-    row("Shift+Tab from the tab strip", 2, "tab strip", {Key(Qt::Key_Backtab, Qt::ShiftModifier)}, 2, "Button1");
-    row("Tab from Button1", 2, "Button1", {Key(Qt::Key_Tab)}, 2, "tab strip");
-    row("Tab from a result box", 0, "Edit4", {Key(Qt::Key_Tab)}, 0, "Button2");
-    // Arrow keys from buttons and the panel, tab stops ignored.
-    row("Down on Button2", 0, "Button2", {Key(Qt::Key_Down)}, 0, "Edit9");
-    row("Up on Button2", 0, "Button2", {Key(Qt::Key_Up)}, 0, "Edit4");
-    row("Right on Button3 wraps", 1, "Button3", {Key(Qt::Key_Right)}, 1, "Edit5");
-    row("Left on Button3", 1, "Button3", {Key(Qt::Key_Left)}, 1, "Edit11");
-    row("Right on Button4 wraps", 2, "Button4", {Key(Qt::Key_Right)}, 2, "Edit14");
-    row("Left on Button4", 2, "Button4", {Key(Qt::Key_Left)}, 2, "Edit16");
-    row("Right on Button1", 2, "Button1", {Key(Qt::Key_Right)}, 2, "Panel1");
-    row("Up on Button1", 2, "Button1", {Key(Qt::Key_Up)}, 2, "tab strip");
-    row("Down on Panel1 wraps", 2, "Panel1", {Key(Qt::Key_Down)}, 2, "tab strip");
-    row("Left on Panel1", 2, "Panel1", {Key(Qt::Key_Left)}, 2, "Button1");
-    // The same with a modifier held: never Qt's focus chain across containers.
-    row("Alt+Right on Button4", 2, "Button4", {Key(Qt::Key_Right, kAlt)}, 2, "Edit14");
-    row("Alt+Left on Button1", 2, "Button1", {Key(Qt::Key_Left, kAlt)}, 2, "tab strip");
-    row("Ctrl+Down on Button2", 0, "Button2", {Key(Qt::Key_Down, Qt::ControlModifier)}, 0, "Edit9");
-    row("Right on Button1, then M", 1, "Button1", {Key(Qt::Key_Right), Char('m')}, 1, "Panel1", {"Button3"});
-    row("Left in an input box", 2, "Edit14", {Key(Qt::Key_Left)}, 2, "Edit14");
-    row("Right on the tab strip", 0, "tab strip", {Key(Qt::Key_Right)}, 1, "tab strip");
-  }
+  void keys_data() { keyboard_table::AddRows(); }
   void keys() {
-    QFETCH(int, page);
-    QFETCH(QString, focus);
-    QFETCH(Strokes, strokes);
-    QFETCH(int, pageAfter);
+    keyboard_table::Run(*form_, clicks_, [this](const kelbrin::Key& key) { Press(StrokeOf(key), *form_); });
+  }
+
+  // Qt reports the keypad's Enter as its own key, with the keypad modifier.
+  void keypadEnterClicksTheFocusedButton() {
+    FocusOn(*form_, "Button4");
+    Press(Key(Qt::Key_Enter, Qt::KeypadModifier), *form_);
+    QCOMPARE(clicks_, QStringList{"Button4"});
+    QCOMPARE(FocusName(), QStringLiteral("Button4"));
+  }
+
+  // A control the program disables or hides takes neither the focus nor its
+  // accelerator, and a disabled page is not selected by its own.
+  void unavailableControlsAreSkipped_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("hidden");  // otherwise disabled
+    QTest::addColumn<Stroke>("stroke");
+    QTest::addColumn<QString>("focusAfter");
+    QTest::newRow("disabled input box, Tab") << "Edit14" << false << Key(Qt::Key_Tab) << "Button4";
+    QTest::newRow("hidden input box, Tab") << "Edit14" << true << Key(Qt::Key_Tab) << "Button4";
+    QTest::newRow("disabled button, Alt+M") << "Button4" << false << Char('m', kAlt) << "tab strip";
+    QTest::newRow("hidden button, Alt+M") << "Button4" << true << Char('m', kAlt) << "tab strip";
+    QTest::newRow("disabled page, Alt+S") << "TabSheet1" << false << Char('s', kAlt) << "tab strip";
+  }
+  void unavailableControlsAreSkipped() {
+    QFETCH(QString, control);
+    QFETCH(bool, hidden);
+    QFETCH(Stroke, stroke);
     QFETCH(QString, focusAfter);
-    QFETCH(QStringList, clicks);
-    Pages(*form_)->setCurrentIndex(page);
-    FocusOn(*form_, focus);
-    QCOMPARE(FocusName(), focus);
-    for (const Stroke& stroke : strokes) Press(stroke, *form_);
-    QCOMPARE(clicks_, clicks);
-    QCOMPARE(form_->isVisible(), !clicks.contains("Button1"));
-    if (!form_->isVisible()) return;
-    QCOMPARE(Pages(*form_)->currentIndex(), pageAfter);
+    QWidget* page = Pages(*form_)->currentWidget();
+    FocusOn(*form_, "tab strip");
+    hidden ? Control(*form_, qPrintable(control))->hide() : Control(*form_, qPrintable(control))->setEnabled(false);
+    Press(stroke, *form_);
+    QCOMPARE(clicks_, QStringList());
+    QCOMPARE(Pages(*form_)->currentWidget(), page);
     QCOMPARE(FocusName(), focusAfter);
   }
 

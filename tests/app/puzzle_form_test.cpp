@@ -8,21 +8,22 @@
 #include <string>
 #include <vector>
 
+#include "FormDescription.h"
 #include "Puzzles.h"
+#include "QtText.h"
 #include "TextHolder.h"
 #include "WindowControls.h"
 #include "WindowTest.h"
 
 namespace {
 
-QString ToQString(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+using kelbrin::ToQString;
 
-// The page that holds the puzzle's first input.
+// The page the description puts the puzzle's first input on.
 QWidget* PageOf(QWidget& form, const kelbrin::Puzzle& puzzle) {
-  QTabWidget* pages = Pages(form);
-  for (int i = 0; i < pages->count(); ++i)
-    if (pages->widget(i)->findChild<QLineEdit*>(ToQString(puzzle.inputs.front().control))) return pages->widget(i);
-  return nullptr;
+  const kelbrin::FormControl* control = &kelbrin::ControlNamed(puzzle.inputs.front().control);
+  while (control->kind != kelbrin::ControlClass::TabSheet) control = &kelbrin::ControlNamed(control->parent);
+  return Control(form, std::string(control->name).c_str());
 }
 
 }  // namespace
@@ -41,7 +42,7 @@ class PuzzleFormTest : public QObject {
     QFETCH(int, index);
     const kelbrin::Puzzle& puzzle = kelbrin::kPuzzles[index];
     QWidget* page = PageOf(*form_, puzzle);
-    QVERIFY(page != nullptr);
+    QVERIFY(Pages(*form_)->indexOf(page) >= 0);  // a page of the window
     for (const kelbrin::InputControl& input : puzzle.inputs) {
       auto* edit = page->findChild<QLineEdit*>(ToQString(input.control));
       QVERIFY2(edit != nullptr, input.control.data());

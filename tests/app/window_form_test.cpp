@@ -1,5 +1,6 @@
-// The form as built: every control's place, texts and settings, the window's
-// own settings, label sizing and clipping, scrolling, accessible names.
+// The form as built against its description: every control's place, texts
+// and settings, the window's own settings, label sizing and clipping,
+// scrolling, accessible names.
 
 #include <QAccessible>
 #include <QClipboard>
@@ -9,21 +10,46 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
+#include <string>
 
+#include "FormDescription.h"
 #include "FormGeometry.h"
+#include "QtText.h"
+#include "ResultEdit.h"
 #include "WindowControls.h"
 #include "WindowTest.h"
 
 namespace {
 
+using kelbrin::ControlClass;
+using kelbrin::FormControl;
+using kelbrin::ToQString;
+
 // The design geometry scaled the way the form scales it for the font in use.
 QRect Scaled(const QRect& r, const QWidget& form) {
-  const double factor = QFontMetrics(form.font()).height() / double(kelbrin::kDesignTextHeight);
+  const double factor = QFontMetrics(form.font()).height() / double(kelbrin::kForm1.designTextHeight);
   auto s = [factor](int edge) { return int(std::lround(edge * factor)); };
   return QRect(QPoint(s(r.left()), s(r.top())), QPoint(s(r.left() + r.width()) - 1, s(r.top() + r.height()) - 1));
 }
+
+// One row per described control of the given kind, named after the control.
+void AddControlRows(std::initializer_list<ControlClass> kinds) {
+  QTest::addColumn<QRect>("design");
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<bool>("result");
+  for (const FormControl& control : kelbrin::kFormControls) {
+    if (std::find(kinds.begin(), kinds.end(), control.kind) == kinds.end()) continue;
+    QTest::newRow(std::string(control.name).c_str())
+        << kelbrin::ToQRect(control.bounds) << ToQString(control.text) << control.readOnly;
+  }
+}
+
+// A page's caption as a screen reader says it.
+QString Spoken(std::string_view caption) { return ToQString(caption).remove(QLatin1Char('&')); }
 
 }  // namespace
 
@@ -35,44 +61,27 @@ class WindowFormTest : public QObject {
   void cleanup() { form_.reset(); }
 
   void windowSettings() {
-    QCOMPARE(form_->windowTitle(), QStringLiteral("Kelbrin feladvány megoldó 0.3"));
-    QCOMPARE(form_->frameGeometry(), QRect(192, 96, 538, 371));
+    QCOMPARE(form_->windowTitle(), ToQString(kelbrin::kForm1.caption));
+    QVERIFY(form_->windowTitle().endsWith(QLatin1String(" " KELBRIN_VERSION)));
+    QCOMPARE(form_->frameGeometry(), kelbrin::ToQRect(kelbrin::kForm1.outer));
     QVERIFY(form_->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(form_->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
-    QCOMPARE(Pages(*form_)->currentWidget()->objectName(), QStringLiteral("TabSheet3"));
+    QCOMPARE(Pages(*form_)->currentWidget()->objectName(), ToQString(kelbrin::kForm1.activePage));
     QCOMPARE(FocusName(), QStringLiteral("tab strip"));
-    QCOMPARE(Pages(*form_)->tabText(0), QStringLiteral("&Sajt"));
-    QCOMPARE(Pages(*form_)->tabText(1), QStringLiteral("&Víztározó"));
-    QCOMPARE(Pages(*form_)->tabText(2), QStringLiteral("K&agylók"));
+    int index = 0;
+    for (const FormControl& control : kelbrin::kFormControls) {
+      if (control.kind != ControlClass::TabSheet) continue;
+      QCOMPARE(Pages(*form_)->widget(index)->objectName(), ToQString(control.name));
+      QCOMPARE(Pages(*form_)->tabText(index++), ToQString(control.text));
+    }
+    QCOMPARE(Pages(*form_)->count(), index);
   }
 
-  void edits_data() {
-    QTest::addColumn<QRect>("design");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("result");
-    QTest::addColumn<int>("tabOrder");
-    QTest::newRow("Edit1") << QRect(8, 16, 153, 21) << "18" << false << 0;
-    QTest::newRow("Edit2") << QRect(8, 56, 153, 21) << "10" << false << 1;
-    QTest::newRow("Edit3") << QRect(8, 96, 153, 21) << "24" << false << 2;
-    QTest::newRow("Edit4") << QRect(8, 136, 153, 21) << "" << true << 3;
-    QTest::newRow("Edit9") << QRect(248, 136, 89, 21) << "" << true << 5;
-    QTest::newRow("Edit5") << QRect(8, 16, 153, 21) << "6" << false << 0;
-    QTest::newRow("Edit6") << QRect(8, 56, 153, 21) << "2" << false << 1;
-    QTest::newRow("Edit7") << QRect(8, 96, 153, 21) << "5" << false << 2;
-    QTest::newRow("Edit8") << QRect(8, 136, 153, 21) << "3" << false << 4;
-    QTest::newRow("Edit10") << QRect(8, 176, 153, 21) << "5" << false << 5;
-    QTest::newRow("Edit11") << QRect(288, 152, 153, 21) << "" << true << 8;
-    QTest::newRow("Edit12") << QRect(288, 112, 153, 21) << "" << true << 7;
-    QTest::newRow("Edit13") << QRect(8, 216, 153, 21) << "50" << false << 6;
-    QTest::newRow("Edit14") << QRect(8, 24, 153, 21) << "" << false << 0;
-    QTest::newRow("Edit15") << QRect(8, 64, 153, 21) << "" << true << 1;
-    QTest::newRow("Edit16") << QRect(8, 104, 153, 21) << "" << true << 2;
-  }
+  void edits_data() { AddControlRows({ControlClass::Edit}); }
   void edits() {
     QFETCH(QRect, design);
     QFETCH(QString, text);
     QFETCH(bool, result);
-    QFETCH(int, tabOrder);
     auto* edit = Control<QLineEdit>(*form_, QTest::currentDataTag());
     const QRect scaled = Scaled(design, *form_);
     QCOMPARE(edit->pos(), scaled.topLeft());
@@ -80,28 +89,16 @@ class WindowFormTest : public QObject {
     QCOMPARE(edit->height(), edit->fontMetrics().height() + 8);  // follows the font
     QCOMPARE(edit->text(), text);
     QCOMPARE(edit->isReadOnly(), result);
-    QCOMPARE(edit->property("TabStop").isValid() && !edit->property("TabStop").toBool(), result);
-    QCOMPARE(edit->property("TabOrder").toInt(), tabOrder);
+    QCOMPARE(qobject_cast<kelbrin::ResultEdit*>(edit) != nullptr, result);  // shows its caret
     QCOMPARE(edit->maxLength(), std::numeric_limits<int>::max());  // no length limit
   }
 
   void others_data() {
-    QTest::addColumn<QRect>("design");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("tabOrder");
-    QTest::newRow("Button1") << QRect(448, 312, 75, 25) << "&Kilép" << 1;
-    QTest::newRow("PageControl1") << QRect(0, 0, 529, 305) << "" << 0;
-    QTest::newRow("Panel1") << QRect(8, 312, 433, 25) << "" << 2;
-    QTest::newRow("Button2") << QRect(8, 168, 75, 25) << "&Megold" << 4;
-    QTest::newRow("GroupBox1") << QRect(288, 8, 225, 81) << "Részeredmények" << 6;
-    QTest::newRow("GroupBox2") << QRect(288, 8, 225, 49) << "Részeredmények" << 3;
-    QTest::newRow("Button3") << QRect(8, 248, 75, 25) << "&Megold" << 9;
-    QTest::newRow("Button4") << QRect(8, 136, 75, 25) << "&Megold" << 3;
+    AddControlRows({ControlClass::Button, ControlClass::PageControl, ControlClass::Panel, ControlClass::GroupBox});
   }
   void others() {
     QFETCH(QRect, design);
     QFETCH(QString, text);
-    QFETCH(int, tabOrder);
     QWidget* control = Control(*form_, QTest::currentDataTag());
     QCOMPARE(control->geometry(), Scaled(design, *form_));
     if (auto* button = qobject_cast<QPushButton*>(control)) {
@@ -110,7 +107,6 @@ class WindowFormTest : public QObject {
       QVERIFY(!button->autoDefault());
     }
     if (auto* group = qobject_cast<QGroupBox*>(control)) QCOMPARE(group->title(), text);
-    QCOMPARE(control->property("TabOrder").toInt(), tabOrder);
   }
 
   void panel() {
@@ -121,50 +117,24 @@ class WindowFormTest : public QObject {
     QCOMPARE(panel->focusPolicy(), Qt::NoFocus);  // a click does not focus it
   }
 
-  void labels_data() {
-    QTest::addColumn<QPoint>("design");
-    QTest::addColumn<QString>("caption");
-    QTest::newRow("Label1") << QPoint(8, 0) << "Sajt súlya:";
-    QTest::newRow("Label2") << QPoint(8, 40) << "Te darabod kerülete:";
-    QTest::newRow("Label3") << QPoint(8, 80) << "A remete darabjának kerülete:";
-    QTest::newRow("Label4") << QPoint(8, 120) << "Megoldás:";
-    QTest::newRow("Label17") << QPoint(168, 136) << "azaz, kerekítve:";
-    QTest::newRow("Label18") << QPoint(344, 136) << "vakni.";
-    QTest::newRow("Label5") << QPoint(9, 16) << "Kör sugara: ";
-    QTest::newRow("Label6") << QPoint(9, 32) << "Kör területe: ";
-    QTest::newRow("Label7") << QPoint(9, 48) << "Négyzet területe: ";
-    QTest::newRow("Label8") << QPoint(9, 64) << "Egységnyi sajt súlya: ";
-    QTest::newRow("Label9") << QPoint(8, 0) << "'A' oldal hossza";
-    QTest::newRow("Label10") << QPoint(8, 40) << "'B' oldal hossza:";
-    QTest::newRow("Label11") << QPoint(8, 80) << "'C' oldal hossza:";
-    QTest::newRow("Label12") << QPoint(288, 96) << "Megoldás:";
-    QTest::newRow("Label19") << QPoint(8, 120) << "Magasság:";
-    QTest::newRow("Label20") << QPoint(8, 160) << "Vízfelhasználás: (l)";
-    QTest::newRow("Label21") << QPoint(288, 136) << "azaz, kerekítve:";
-    QTest::newRow("Label23") << QPoint(448, 152) << "nap.";
-    QTest::newRow("Label24") << QPoint(8, 200) << "Telítettség: (%)";
-    QTest::newRow("Label13") << QPoint(9, 16) << "Háromszög területe: ";
-    QTest::newRow("Label14") << QPoint(9, 32) << "Medence térfogata: ";
-    QTest::newRow("Label15") << QPoint(8, 8) << "Kagylók száma";
-    QTest::newRow("Label16") << QPoint(8, 48) << "Megoldás:";
-    QTest::newRow("Label25") << QPoint(8, 88) << "azaz, kerekítve:";
-    QTest::newRow("Label26") << QPoint(168, 104) << "nap.";
-  }
+  void labels_data() { AddControlRows({ControlClass::Label}); }
   void labels() {
-    QFETCH(QPoint, design);
-    QFETCH(QString, caption);
+    QFETCH(QRect, design);
+    QFETCH(QString, text);
     auto* label = Control<QLabel>(*form_, QTest::currentDataTag());
-    QCOMPARE(label->text(), caption);
-    QCOMPARE(label->pos(), Scaled(QRect(design, QSize(1, 1)), *form_).topLeft());
+    QCOMPARE(label->text(), text);
+    QCOMPARE(label->textFormat(), Qt::PlainText);
+    QCOMPARE(label->pos(), Scaled(QRect(design.topLeft(), QSize(1, 1)), *form_).topLeft());
     QCOMPARE(label->height(), label->fontMetrics().height());
-    QCOMPARE(label->width(), label->fontMetrics().size(Qt::TextSingleLine | Qt::TextExpandTabs, caption).width());
+    QCOMPARE(label->width(), label->fontMetrics().size(Qt::TextSingleLine | Qt::TextExpandTabs, text).width());
     QVERIFY(label->autoFillBackground());
   }
 
   // Neighbouring controls must not cover each other's text in the font in use.
   void nothingOverlaps() {
-    for (QWidget* parent : {Control(*form_, "TabSheet1"), Control(*form_, "TabSheet2"), Control(*form_, "TabSheet3"),
-                            Control(*form_, "Content")}) {
+    QList<QWidget*> parents{Control(*form_, "Content")};
+    for (int i = 0; i < Pages(*form_)->count(); ++i) parents.append(Pages(*form_)->widget(i));
+    for (QWidget* parent : parents) {
       const QList<QWidget*> controls = parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
       for (QWidget* a : controls) {
         for (QWidget* b : controls) {
@@ -204,7 +174,9 @@ class WindowFormTest : public QObject {
 
   void resultBoxesTakeNoTyping_data() {
     QTest::addColumn<QString>("name");
-    for (const char* name : {"Edit4", "Edit9", "Edit11", "Edit12", "Edit15", "Edit16"}) QTest::newRow(name) << name;
+    for (const FormControl& control : kelbrin::kFormControls) {
+      if (control.readOnly) QTest::newRow(std::string(control.name).c_str()) << ToQString(control.name);
+    }
   }
   void resultBoxesTakeNoTyping() {
     QFETCH(QString, name);
@@ -243,11 +215,14 @@ class WindowFormTest : public QObject {
     auto* area = Control<QScrollArea>(*form_, "ScrollArea");
     const QRect button = Control(*form_, "Button1")->geometry();
     const QSize content = area->widget()->size();
-    QCOMPARE(content, Scaled(QRect(0, 0, 529, 337), *form_).size());
+    QCOMPARE(content, Scaled(kelbrin::ToQRect(kelbrin::kContentExtent), *form_).size());
 
     form_->resize(content.width() - 100, content.height() - 100);
     QTRY_VERIFY(area->horizontalScrollBar()->isVisible());
     QVERIFY(area->verticalScrollBar()->isVisible());
+    // Showing the scroll bars posts the scroll area a layout request, on which
+    // QScrollArea sets its own page steps; the steps must outlast it.
+    QCoreApplication::sendPostedEvents();
     QCOMPARE(area->verticalScrollBar()->singleStep(), 8);
     QCOMPARE(area->verticalScrollBar()->pageStep(), area->viewport()->height() * 9 / 10);
 
@@ -268,16 +243,14 @@ class WindowFormTest : public QObject {
     QVERIFY(seen.contains(button->geometry()));
   }
 
+  // An edit box is named by the label that names it, a page by its caption
+  // without the accelerator.
   void accessibleNamesComeFromLabelsAndPages_data() {
     QTest::addColumn<QString>("label");
-    QTest::newRow("Edit1") << "Sajt súlya:";
-    QTest::newRow("Edit4") << "Megoldás:";
-    QTest::newRow("Edit9") << "azaz, kerekítve:";
-    QTest::newRow("Edit8") << "Magasság:";
-    QTest::newRow("Edit11") << "azaz, kerekítve:";
-    QTest::newRow("Edit14") << "Kagylók száma";
-    QTest::newRow("Edit16") << "azaz, kerekítve:";
-    QTest::newRow("TabSheet2") << "Víztározó";  // the page a box is on, without its accelerator
+    for (const FormControl& control : kelbrin::kFormControls) {
+      if (!control.names.empty()) QTest::newRow(std::string(control.names).c_str()) << ToQString(control.text);
+      if (control.kind == ControlClass::TabSheet) QTest::newRow(std::string(control.name).c_str()) << Spoken(control.text);
+    }
   }
   void accessibleNamesComeFromLabelsAndPages() {
     QFETCH(QString, label);

@@ -84,7 +84,7 @@ class WmWindowTest : public QObject {
   // device-independent pixels whatever the device pixel ratio (the session runs
   // this again under QT_SCALE_FACTOR=1.5).
   void outerFrameIsTheStoredGeometry() {
-    QTRY_COMPARE(form_->frameGeometry(), QRect(192, 96, 538, 371));
+    QTRY_COMPARE(form_->frameGeometry(), kelbrin::ToQRect(kelbrin::kForm1.outer));
   }
 
   // At a font density of 144 and a device pixel ratio of 1 (the session runs this
@@ -94,9 +94,11 @@ class WmWindowTest : public QObject {
     if (form_->logicalDpiY() != 144) QSKIP("runs at a logical density of 144");
     QCOMPARE(form_->devicePixelRatio(), 1.0);
     QCOMPARE(form_->font().pixelSize(), 17);
-    const double factor = QFontMetrics(form_->font()).height() / double(kelbrin::kDesignTextHeight);
-    QCOMPARE(Control(*form_, "Button1")->geometry().topLeft(), QPoint(qRound(448 * factor), qRound(312 * factor)));
-    QTRY_COMPARE(form_->frameGeometry(), QRect(192, 96, 538, 371));
+    const double factor = QFontMetrics(form_->font()).height() / double(kelbrin::kForm1.designTextHeight);
+    const kelbrin::Bounds button = kelbrin::ControlNamed("Button1").bounds;
+    QCOMPARE(Control(*form_, "Button1")->geometry().topLeft(),
+             QPoint(qRound(button.left * factor), qRound(button.top * factor)));
+    QTRY_COMPARE(form_->frameGeometry(), kelbrin::ToQRect(kelbrin::kForm1.outer));
     QVERIFY(area_->horizontalScrollBar()->isVisible() && area_->verticalScrollBar()->isVisible());
   }
 

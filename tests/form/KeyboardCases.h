@@ -89,6 +89,7 @@ inline const std::vector<KeyboardCase>& Cases() {
       Row("Space on a button", kKagylok, "Button4", {Char(' ')}, kKagylok, "Button4", {"Button4"}),
       Row("Space on Button1", kSajt, "Button1", {Char(' ')}, kSajt, "Button1", {"Button1"}),
       Row("Escape on a button", kKagylok, "Button1", {Press(KeyCode::Escape)}, kKagylok, "Button1"),
+      Row("Escape on a page's button", kKagylok, "Button4", {Press(KeyCode::Escape)}, kKagylok, "Button4"),
       Row("Escape in an input box", kKagylok, "Edit14", {Press(KeyCode::Escape)}, kKagylok, "Edit14"),
       // Page cycling.
       Row("Ctrl+Tab on Button1", kSajt, "Button1", {Press(KeyCode::Tab, kCtrl)}, kSajt, "Button1"),
@@ -122,6 +123,8 @@ inline const std::vector<KeyboardCase>& Cases() {
       Row("Ctrl+Down on Button2", kSajt, "Button2", {Press(KeyCode::Down, kCtrl)}, kSajt, "Edit9", {}, true),
       Row("Right on Button1, then M", kViztarozo, "Button1", {Press(KeyCode::Right), Char('m')}, kViztarozo, "Panel1",
           {"Button3"}),
+      Row("Right on Button1 on Sajt, then M", kSajt, "Button1", {Press(KeyCode::Right), Char('m')}, kSajt, "Panel1",
+          {"Button2"}),
       Row("Left in an input box", kKagylok, "Edit14", {Press(KeyCode::Left)}, kKagylok, "Edit14", {}, false, true),
       Row("Right on the tab strip", kSajt, kTabStrip, {Press(KeyCode::Right)}, kViztarozo, kTabStrip, {}, false, true),
   };
