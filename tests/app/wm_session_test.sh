@@ -6,7 +6,7 @@
 # WINDOW_TEST (wm_window_test) checks the frame, colours, the hidden selection
 # and the keys with scroll bars showing from inside, on the same desktop, and
 # the frame and the controls again at other densities.
-# Usage: wm_session_test.sh PROGRAM WINDOW_TEST. Exit status 77 (skipped)
+# Usage: wm_session_test.sh PROGRAM WINDOW_TEST GROUPBOX_TEST. Exit status 77 (skipped)
 # without Xvfb, openbox or xdotool.
 set -euo pipefail
 program=$1
@@ -100,3 +100,7 @@ end_with_alt_k "$main"
 "$window_test"
 QT_SCALE_FACTOR=1.5 "$window_test" outerFrameIsTheStoredGeometry
 QT_ENABLE_HIGHDPI_SCALING=0 QT_FONT_DPI=144 "$window_test" densityScalesTheControlsNotTheWindow
+
+# The group boxes as the screen shows them (GROUPBOX_TEST, wm_groupbox_test), at both densities.
+groupbox_test=$3
+"$groupbox_test" && QT_ENABLE_HIGHDPI_SCALING=0 QT_FONT_DPI=144 "$groupbox_test"
