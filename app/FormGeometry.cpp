@@ -46,12 +46,12 @@ QFont WindowFont(double logicalDpi) {
   // with full hinting every caption within 7 % of its designed width. Liberation
   // Sans is as narrow but only 12 high; DejaVu Sans is up to a fifth wider. The
   // face is the only family asked for, so that neither a bitmap "MS Sans Serif"
-  // (Wine's, which Qt measures wrongly) nor any other installed face can win.
+  // (Wine's has one size, which no display density changes) nor any other
+  // installed face can win.
   font.setFamilies({QStringLiteral("DejaVu Sans Condensed")});
   font.setPixelSize(std::max(1, static_cast<int>(std::lround(11 * logicalDpi / kDesignPixelsPerInch))));
   font.setStyleHint(QFont::SansSerif);
-  // Hinted advances are whole pixels; unhinted ones run a caption up to 8.4 %
-  // wide, and would differ between renderers.
+  // Hinting to whole-pixel advances; unhinted, captions run up to 8.4 % wide.
   font.setHintingPreference(QFont::PreferFullHinting);
   return font;
 }
