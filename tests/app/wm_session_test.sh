@@ -102,5 +102,5 @@ QT_SCALE_FACTOR=1.5 "$window_test" outerFrameIsTheStoredGeometry
 QT_ENABLE_HIGHDPI_SCALING=0 QT_FONT_DPI=144 "$window_test" densityScalesTheControlsNotTheWindow
 
 # The group boxes as the screen shows them (GROUPBOX_TEST, wm_groupbox_test), at both densities.
-groupbox_test=$3
-"$groupbox_test" && QT_ENABLE_HIGHDPI_SCALING=0 QT_FONT_DPI=144 "$groupbox_test"
+"$3"
+QT_ENABLE_HIGHDPI_SCALING=0 QT_FONT_DPI=144 "$3"
