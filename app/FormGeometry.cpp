@@ -26,12 +26,19 @@ QRect ToQRect(const Bounds& bounds) { return QRect(bounds.left, bounds.top, boun
 
 QFont WindowFont(double logicalDpi) {
   QFont font;
-  // Of the common sans serifs, DejaVu Sans Condensed is the one close enough
-  // in width for every caption to fit beside its neighbour; the wide DejaVu
-  // Sans runs "azaz, kerekítve:" into the box after it.
-  font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans Condensed")});
+  // Of the faces a Debian desktop can have, DejaVu Sans Condensed (the package
+  // depends on fonts-dejavu-extra for it) is the one that measures both as
+  // designed: 13 pixels high at 11, so the stored geometry holds at 96 dpi, and
+  // with full hinting every caption within 7 % of its designed width. Liberation
+  // Sans is as narrow but only 12 high; DejaVu Sans is up to a fifth wider. The
+  // face is the only family asked for, so that neither a bitmap "MS Sans Serif"
+  // (Wine's has one size, which no display density changes) nor any other
+  // installed face can win.
+  font.setFamilies({QStringLiteral("DejaVu Sans Condensed")});
   font.setPixelSize(WindowFontPixelHeight(logicalDpi));
   font.setStyleHint(QFont::SansSerif);
+  // Hinting to whole-pixel advances; unhinted, captions run up to 8.4 % wide.
+  font.setHintingPreference(QFont::PreferFullHinting);
   return font;
 }
 

@@ -19,10 +19,10 @@ namespace kelbrin {
 // A described place and size in Qt's terms.
 QRect ToQRect(const Bounds& bounds);
 
-// "MS Sans Serif" at an 11-pixel character height at 96 pixels per inch, scaled
-// to `logicalDpi`, falling back to a standard sans serif of similar width. Under
-// a device pixel ratio other than 1 Qt keeps the logical density at 96 and
-// scales the pixels itself.
+// The window font: DejaVu Sans Condensed, which measures as the designed "MS
+// Sans Serif" does, at an 11-pixel character height at 96 pixels per inch,
+// scaled to `logicalDpi`. Under a device pixel ratio other than 1 Qt keeps the
+// logical density at 96 and scales the pixels itself.
 QFont WindowFont(double logicalDpi);
 
 // Places the described controls under `content` at their design places scaled

@@ -1,29 +1,64 @@
 #include "GroupBoxStyle.h"
 
-#include <QGroupBox>
+#include <QPainter>
 #include <QStyleOption>
 #include <qdrawutil.h>
 
-#include <algorithm>
-
 namespace kelbrin {
 
-void GroupBoxStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
-                                  const QWidget* widget) const {
-  if (element != PE_FrameGroupBox) {
-    QProxyStyle::drawPrimitive(element, option, painter, widget);
+namespace {
+
+// Where the caption starts, from the box's left edge.
+constexpr int kCaptionIndent = 8;
+
+// The caption's flags: one line, with its accelerator underlined.
+constexpr int kCaptionFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextShowMnemonic;
+
+QRect CaptionRect(const QStyleOptionGroupBox& box) {
+  if (box.text.isEmpty()) return {};
+  const QRect text = box.fontMetrics.boundingRect(QRect(), kCaptionFlags, box.text);
+  return QRect(kCaptionIndent, 0, text.width(), box.fontMetrics.height());
+}
+
+// The frame's top line lies one pixel above the middle of the caption's line,
+// so that the etched pair of lines straddles the middle of the lower-case letters.
+QRect FrameRect(const QStyleOptionGroupBox& box) {
+  return box.rect.adjusted(0, box.fontMetrics.height() / 2 - 1, 0, 0);
+}
+
+}  // namespace
+
+QRect GroupBoxStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl subControl,
+                                    const QWidget* widget) const {
+  const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
+  if (control != CC_GroupBox || box == nullptr) return QProxyStyle::subControlRect(control, option, subControl, widget);
+  switch (subControl) {
+    case SC_GroupBoxFrame:
+      return FrameRect(*box);
+    case SC_GroupBoxLabel:
+      return CaptionRect(*box);
+    case SC_GroupBoxContents:
+      return FrameRect(*box).adjusted(2, 2, -2, -2);
+    default:
+      return {};  // no check box
+  }
+}
+
+void GroupBoxStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                                       const QWidget* widget) const {
+  const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
+  if (control != CC_GroupBox || box == nullptr) {
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
     return;
   }
-  // The rectangle holds the title too, which Fusion sets above the frame: the
-  // frame starts below the title line, as Fusion's own starts.
-  constexpr int kFusionTitleGap = 4;
-  const auto* groupBox = qobject_cast<const QGroupBox*>(widget);
-  const int top = groupBox == nullptr || groupBox->title().isEmpty()
-                      ? 0
-                      : std::max(pixelMetric(PM_ExclusiveIndicatorHeight, option, widget),
-                                 option->fontMetrics.height()) + kFusionTitleGap;
   // An etched line, shadow outside and highlight inside, with nothing filled.
-  qDrawShadeRect(painter, option->rect.adjusted(0, top, 0, 0), option->palette, true, 1, 0);
+  qDrawShadeRect(painter, FrameRect(*box), box->palette, true, 1, 0);
+  const QRect caption = CaptionRect(*box);
+  if (caption.isEmpty()) return;
+  // The caption hides the frame line behind it.
+  painter->fillRect(caption, box->palette.brush(QPalette::Window));
+  proxy()->drawItemText(painter, caption, kCaptionFlags, box->palette, box->state & State_Enabled, box->text,
+                        QPalette::WindowText);
 }
 
 }  // namespace kelbrin

@@ -1,7 +1,9 @@
 #pragma once
-// A group box drawn as the form describes it: a 3-D frame line on the window's
-// face colour. Fusion, and other styles, lay a tinted panel inside the frame,
-// which sets the labels in it off as patches of a lighter grey.
+// A group box drawn the classic way: an etched 3-D frame line on the window's
+// face colour whose top line runs through the middle of the caption, broken
+// where the caption is. Qt's own styles set the title above the frame, which
+// then crosses the first row of controls laid out for the classic frame, and
+// Fusion lays a tinted panel inside the frame besides.
 
 #include <QProxyStyle>
 
@@ -11,8 +13,10 @@ class GroupBoxStyle : public QProxyStyle {
  public:
   using QProxyStyle::QProxyStyle;
 
-  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
-                     const QWidget* widget = nullptr) const override;
+  void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                          const QWidget* widget = nullptr) const override;
+  QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl subControl,
+                       const QWidget* widget = nullptr) const override;
 };
 
 }  // namespace kelbrin

@@ -81,8 +81,11 @@ int main(int argc, char* argv[]) {
   QWidget window;
   window.setWindowTitle(Text(kelbrin::kForm1.caption));
   QFont font;
-  font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans Condensed")});
+  // The window font as kelbrin::WindowFont makes it at 96 dpi; the bench tree
+  // builds no window library to call it from.
+  font.setFamilies({QStringLiteral("DejaVu Sans Condensed")});
   font.setPixelSize(kelbrin::kForm1.fontPixelHeight);
+  font.setHintingPreference(QFont::PreferFullHinting);
   window.setFont(font);
 
   auto* layout = new QVBoxLayout(&window);

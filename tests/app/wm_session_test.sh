@@ -5,14 +5,16 @@
 # OK gives the focus back; Alt+K ends the program with status 0. Then
 # WINDOW_TEST (wm_window_test) checks the frame, colours, the hidden selection
 # and the keys with scroll bars showing from inside, on the same desktop, and
-# the frame and the controls again at other densities. Nothing of all that may
-# make the window manager start a program.
-# Usage: wm_session_test.sh PROGRAM WINDOW_TEST TITLE, TITLE being the main
-# window's title. Exit status 77 (skipped) without Xvfb, openbox or xdotool.
+# the frame and the controls again at other densities, and GROUPBOX_TEST
+# (wm_groupbox_test) the group boxes as the screen shows them. Nothing of all
+# that may make the window manager start a program.
+# Usage: wm_session_test.sh PROGRAM WINDOW_TEST TITLE GROUPBOX_TEST, TITLE being
+# the main window's title. Exit status 77 (skipped) without Xvfb, openbox or xdotool.
 set -euo pipefail
 program=$1
 window_test=$2
 title=$3
+groupbox_test=$4
 for tool in Xvfb openbox xdotool xprop xwininfo; do
   command -v "$tool" >/dev/null || { echo "no $tool: skipped"; exit 77; }
 done
@@ -86,6 +88,10 @@ end_with_alt_k "$main"
 "$window_test"
 QT_SCALE_FACTOR=1.5 "$window_test" outerFrameIsTheStoredGeometry
 QT_ENABLE_HIGHDPI_SCALING=0 QT_FONT_DPI=144 "$window_test" densityScalesTheControlsNotTheWindow
+
+# The group boxes as the screen shows them, at both densities.
+"$groupbox_test"
+QT_ENABLE_HIGHDPI_SCALING=0 QT_FONT_DPI=144 "$groupbox_test"
 
 # No key or click of the session may have made the window manager start a program.
 started=$(private_display_wm_children)

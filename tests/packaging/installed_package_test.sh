@@ -66,6 +66,30 @@ expect_page "^ *kelbrin - solve three numeric puzzles" kelbrin
 expect_page "^ *kelbrin-solve - a Kelbrin-feladványok" -L hu kelbrin-solve
 expect_page "^ *kelbrin - három számfeladvány" -L hu kelbrin
 
+step "the window on an X screen, in the fonts the package brought"
+# No window manager: the window's client area is placed where the form says.
+apt_get install --no-install-recommends xvfb xdotool x11-apps >/dev/null
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>/tmp/display 2>/tmp/xvfb.log &
+server=$!
+for _ in $(seq 100); do [ -s /tmp/display ] && break; sleep 0.1; done
+[ -s /tmp/display ] || fail "Xvfb did not start: $(cat /tmp/xvfb.log)"
+export DISPLAY=":$(cat /tmp/display)"
+QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 kelbrin 2>/tmp/kelbrin.err &
+pid=$!
+main=$(timeout 30 xdotool search --sync --onlyvisible --name '^Kelbrin feladvány megoldó') ||
+  fail "the window did not show: $(cat /tmp/kelbrin.err)"
+xdotool windowfocus --sync "${main%%$'\n'*}"
+for page in s v a; do
+  xdotool key "alt+$page"
+  sleep 1
+  xwd -root -silent >"/tmp/page-$page.xwd"
+done
+kill "$pid" "$server"
+wait "$pid" "$server" || true
+unset DISPLAY
+python3 "$here/window_on_screen.py" "$here/../../form/FormDescription.h" /tmp/page-s.xwd /tmp/page-v.xwd /tmp/page-a.xwd ||
+  fail "the window does not show as designed"
+
 step "apt-get purge kelbrin leaves nothing behind"
 dpkg-query -L kelbrin >/tmp/files
 apt_get purge kelbrin >/dev/null
