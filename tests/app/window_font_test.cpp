@@ -76,7 +76,7 @@ class WindowFontTest : public QObject {
   void CheckTheFace() {
     const QFont font = form_->font();
     QCOMPARE(QFontInfo(font).family(), kFace);
-    QCOMPARE(QFontMetrics(font).height(), kelbrin::kDesignTextHeight);
+    QCOMPARE(QFontMetrics(font).height(), kelbrin::kForm1.designTextHeight);
     QCOMPARE(QFontInfo(Control<QLabel>(*form_, "Label1")->font()).family(), kFace);
   }
 
