@@ -28,7 +28,8 @@ def environment(prefix, display=None):
     """The environment of every wine process in PREFIX, on DISPLAY or on none."""
     env = {name: value for name, value in os.environ.items()
            if name != "DISPLAY" and not name.startswith("LC_") and name != "LANGUAGE"}
-    env.update(WINEPREFIX=str(prefix), WINEDEBUG="-all", WINEDLLOVERRIDES="mscoree,mshtml=", LANG=LANG)
+    # wine takes only an absolute prefix.
+    env.update(WINEPREFIX=str(Path(prefix).resolve()), WINEDEBUG="-all", WINEDLLOVERRIDES="mscoree,mshtml=", LANG=LANG)
     if display:
         env["DISPLAY"] = display
     return env
@@ -36,7 +37,7 @@ def environment(prefix, display=None):
 
 def make_prefix(prefix):
     """A fresh prefix at PREFIX, made without a display, with fonts-wine's fonts."""
-    prefix = Path(prefix)
+    prefix = Path(prefix).resolve()
     env = environment(prefix)
     if prefix.exists():
         # A server left behind by an interrupted run would hold the old prefix open.
