@@ -48,6 +48,11 @@ def build_project(name, toolchain, targets=(), tests=True):
     return directory / "kelbrin"
 
 
+def wine_prefix(name):
+    """The wine prefix of the Windows build build/cross/NAME."""
+    return BUILD / name / "wine"
+
+
 def check_backend(compiler, backend):
     """Fails unless Extended80.h picks BACKEND for the target, as COMPILER sees it."""
     probe = ('#include <type_traits>\n#include "Extended80.h"\n'

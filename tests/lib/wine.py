@@ -7,9 +7,9 @@ from the prefix's rewrites the prefix's regional settings. A program that must
 see other regional settings sets LC_ALL for itself.
 
 `make_prefix` makes a fresh prefix with DISPLAY unset, so that making it opens
-no window and depends on no X server, and copies fonts-wine's fonts into it:
-without them wine has no fonts of its own and draws controls with whatever
-the host has. `session` keeps one wineserver and wine's own processes up while
+no window and depends on no X server, and copies fonts-wine's fonts into its
+Fonts folder, where Windows programs look for the system's fonts, so that the
+same fonts are there on every machine. `session` keeps one wineserver and wine's own processes up while
 a prefix is in use, so that each program starts quickly, and stops them (and
 every program still running in the prefix) at the end.
 """
@@ -29,7 +29,8 @@ def environment(prefix, display=None):
     env = {name: value for name, value in os.environ.items()
            if name != "DISPLAY" and not name.startswith("LC_") and name != "LANGUAGE"}
     # wine takes only an absolute prefix.
-    env.update(WINEPREFIX=str(Path(prefix).resolve()), WINEDEBUG="-all", WINEDLLOVERRIDES="mscoree,mshtml=", LANG=LANG)
+    env.update(WINEPREFIX=str(Path(prefix).resolve()), WINEDEBUG="-all", WINEDLLOVERRIDES="mscoree,mshtml=",
+               LANG=LANG)
     if display:
         env["DISPLAY"] = display
     return env
