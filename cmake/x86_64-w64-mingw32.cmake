@@ -1,20 +1,4 @@
 # 64-bit Windows, with Debian's g++-mingw-w64-x86-64-posix, run under wine.
-# MinGW's long double is the x87 format, so the build picks the x87 backend.
-set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR AMD64)
-
 set(KELBRIN_CROSS_TRIPLE x86_64-w64-mingw32)
-set(CMAKE_C_COMPILER ${KELBRIN_CROSS_TRIPLE}-gcc-posix)
-set(CMAKE_CXX_COMPILER ${KELBRIN_CROSS_TRIPLE}-g++-posix)
-set(CMAKE_RC_COMPILER ${KELBRIN_CROSS_TRIPLE}-windres)
-
-list(APPEND CMAKE_FIND_ROOT_PATH /usr/${KELBRIN_CROSS_TRIPLE})
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-
-# The C++ runtime linked in, so that a program runs without MinGW's DLLs beside it.
-set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
-
-set(CMAKE_CROSSCOMPILING_EMULATOR wine)
+include(${CMAKE_CURRENT_LIST_DIR}/MinGwCross.cmake)

@@ -23,12 +23,16 @@ inline constexpr uint16_t kLargestFiniteExponentField = kExponentFieldMax - 1;
 inline constexpr uint64_t kIntegerBit = uint64_t{1} << 63;
 
 // The format as the bytes of a long double where that type is this format (the
-// x87's): the significand, then the sign and exponent, then padding.
+// x87's): the significand, then the sign and exponent, then padding. Packed to 4
+// bytes because 32-bit MinGW aligns a uint64_t member to 8, which would round
+// the layout up to 16 bytes against its 12-byte long double.
+#pragma pack(push, 4)
 struct LongDoubleLayout {
   uint64_t significand;
   uint16_t signExponent;
   uint16_t padding[(sizeof(long double) - 10) / 2];
 };
+#pragma pack(pop)
 static_assert(sizeof(LongDoubleLayout) == sizeof(long double));
 
 // The one way between the format and the C library's long double, for the x87

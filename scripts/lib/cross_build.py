@@ -1,0 +1,94 @@
+"""Building the project with one of the toolchain files in cmake/, in
+build/cross/NAME, for scripts/test-cross and scripts/test-windows. Both build
+64-bit Windows in the same directory with the same options, so whichever runs
+second builds only what the first did not."""
+
+import dataclasses
+import shutil
+import subprocess
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parents[2]
+BUILD = ROOT / "build" / "cross"
+
+
+def run(command, **kwargs):
+    subprocess.run([str(part) for part in command], check=True, **kwargs)
+
+
+def cmake_build(source, build, toolchain, options, targets=()):
+    configure = ["cmake", "-S", source, "-B", build, "-DCMAKE_BUILD_TYPE=Release"]
+    if toolchain:
+        configure.append(f"-DCMAKE_TOOLCHAIN_FILE={toolchain}")
+    run(configure + options, stdout=subprocess.DEVNULL)
+    target_options = ["--target", *targets] if targets else []
+    run(["cmake", "--build", build, "-j2", *target_options])
+
+
+def build_project(name, toolchain, targets=(), tests=True):
+    """Builds TARGETS (every target when none is named) of the project for the
+    toolchain cmake/TOOLCHAIN.cmake in build/cross/NAME/kelbrin and returns
+    that directory. With TESTS, GoogleTest is first built for the target from
+    Debian's source, once; without, the tests are left out."""
+    directory = BUILD / name
+    toolchain_file = ROOT / "cmake" / f"{toolchain}.cmake"
+    options = ["-DKELBRIN_BUILD_APP=OFF"]
+    if tests:
+        gtest = directory / "googletest-install"
+        if not (gtest / "lib" / "cmake" / "GTest").is_dir():
+            cmake_build("/usr/src/googletest", directory / "googletest", toolchain_file,
+                        ["-DBUILD_GMOCK=OFF", f"-DCMAKE_INSTALL_PREFIX={gtest}"])
+            run(["cmake", "--install", directory / "googletest"], stdout=subprocess.DEVNULL)
+        # Tests are listed when ctest runs, not at build time under the emulator.
+        options += [f"-DGTest_DIR={gtest / 'lib' / 'cmake' / 'GTest'}",
+                    "-DCMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE=PRE_TEST"]
+    else:
+        options.append("-DKELBRIN_BUILD_TESTS=OFF")
+    cmake_build(ROOT, directory / "kelbrin", toolchain_file, options, targets)
+    return directory / "kelbrin"
+
+
+def wine_prefix(name):
+    """The wine prefix of the Windows build build/cross/NAME."""
+    return BUILD / name / "wine"
+
+
+def check_backend(compiler, backend):
+    """Fails unless Extended80.h picks BACKEND for the target, as COMPILER sees it."""
+    probe = ('#include <type_traits>\n#include "Extended80.h"\n'
+             f"static_assert(std::is_same_v<kelbrin::Extended80, kelbrin::{backend}>,"
+             f' "{compiler} must use {backend}");\n')
+    run([compiler, "-std=c++20", "-fsyntax-only", "-I", ROOT / "solver", "-x", "c++", "-"], input=probe.encode())
+
+
+# Windows --------------------------------------------------------------------
+
+
+@dataclasses.dataclass(frozen=True)
+class WindowsBuild:
+    name: str  # build/cross/<name>
+    toolchain: str  # cmake/<toolchain>.cmake
+    compiler: str  # the C++ compiler that toolchain file names
+    processor: str  # the installer's: x64 or x86
+    tests: bool
+
+
+# The 64-bit build is test-cross's; the 32-bit one has no tests, as no machine
+# here can run them.
+WINDOWS_X64 = WindowsBuild("windows", "x86_64-w64-mingw32", "x86_64-w64-mingw32-g++-posix", "x64", tests=True)
+WINDOWS_X86 = WindowsBuild("windows-i686", "i686-w64-mingw32", "i686-w64-mingw32-g++-posix", "x86", tests=False)
+PACKAGES = ROOT / "build" / "package"
+
+
+def windows_packages():
+    """Builds the installer and the zip of each Windows build (and what they hold),
+    copies them into build/package and returns their paths."""
+    PACKAGES.mkdir(parents=True, exist_ok=True)
+    made = []
+    for windows in [WINDOWS_X64, WINDOWS_X86]:
+        build = build_project(windows.name, windows.toolchain, ["windows_packages"], windows.tests)
+        for artefact in sorted((build / "packaging" / "windows").glob(f"kelbrin-*-{windows.processor}.*")):
+            for old in PACKAGES.glob(f"kelbrin-*-{windows.processor}{artefact.suffix}"):
+                old.unlink()
+            made.append(Path(shutil.copy2(artefact, PACKAGES)))
+    return made
