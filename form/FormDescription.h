@@ -169,7 +169,7 @@ struct FormWindow {
 };
 
 inline constexpr FormWindow kForm1 = {
-    "Kelbrin feladvány megoldó " KELBRIN_VERSION, {192, 96, 538, 371}, "TabSheet3", "MS Sans Serif", 11, 96, 13,
+    KELBRIN_MAIN_CAPTION, {192, 96, 538, 371}, "TabSheet3", "MS Sans Serif", 11, 96, 13,
 };
 
 // A control by name; an unknown name stops the compilation where it is constant.

@@ -4,6 +4,7 @@
 
 #include "Application.h"
 #include "CalcError.h"
+#include "ProjectVersion.h"
 #include "ErrorBoxProbe.h"
 #include "ReportError.h"
 #include "StartupFailure.h"
@@ -23,7 +24,7 @@ class ErrorReportTest : public QObject {
 
  private slots:
   void initTestCase() {
-    window.setWindowTitle(QStringLiteral("Kelbrin feladvány megoldó 0.3"));
+    window.setWindowTitle(QString::fromUtf8(KELBRIN_MAIN_CAPTION));
     window.show();
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
