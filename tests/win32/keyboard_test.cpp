@@ -1,0 +1,119 @@
+// The shared table of keyboard cases through the Windows window: each key is
+// sent with SendInput to the foreground window and goes through the
+// program's own message loop step, so the native messages, their translation
+// into Keys and the carrying out of DecideKey's answers are all on trial.
+
+#include <gtest/gtest.h>
+
+#include <cwctype>
+#include <string>
+#include <vector>
+
+#include "ClickRecorder.h"
+#include "FormDescription.h"
+#include "KeyboardCases.h"
+#include "ShownForm.h"
+
+namespace kelbrin::win32_test {
+namespace {
+
+using keyboard_cases::KeyboardCase;
+
+INPUT KeyInput(WORD virtualKey, bool up) {
+  INPUT input{};
+  input.type = INPUT_KEYBOARD;
+  input.ki.wVk = virtualKey;
+  input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(virtualKey, MAPVK_VK_TO_VSC));
+  input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+  return input;
+}
+
+WORD VirtualKeyOf(const Key& key) {
+  switch (key.code) {
+    case KeyCode::Character:
+      return key.character == U' ' ? VK_SPACE : static_cast<WORD>(std::towupper(static_cast<wint_t>(key.character)));
+    case KeyCode::Tab:
+      return VK_TAB;
+    case KeyCode::Enter:
+      return VK_RETURN;
+    case KeyCode::Escape:
+      return VK_ESCAPE;
+    case KeyCode::Left:
+      return VK_LEFT;
+    case KeyCode::Right:
+      return VK_RIGHT;
+    case KeyCode::Up:
+      return VK_UP;
+    case KeyCode::Down:
+      return VK_DOWN;
+    case KeyCode::Other:
+      break;
+  }
+  return 0;
+}
+
+// The modifiers go down first and come up last, as a typist presses them.
+void Type(const Key& key) {
+  std::vector<WORD> held;
+  if (key.modifiers.ctrl) held.push_back(VK_CONTROL);
+  if (key.modifiers.alt) held.push_back(VK_MENU);
+  if (key.modifiers.shift) held.push_back(VK_SHIFT);
+  std::vector<INPUT> inputs;
+  for (const WORD modifier : held) inputs.push_back(KeyInput(modifier, false));
+  inputs.push_back(KeyInput(VirtualKeyOf(key), false));
+  inputs.push_back(KeyInput(VirtualKeyOf(key), true));
+  for (auto it = held.rbegin(); it != held.rend(); ++it) inputs.push_back(KeyInput(*it, true));
+  SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+bool WholeTextSelected(HWND edit) {
+  DWORD start = 0;
+  DWORD end = 0;
+  SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  const auto length = static_cast<DWORD>(GetWindowTextLengthW(edit));
+  return length > 0 && start == 0 && end == length;
+}
+
+class KeyboardTableTest : public testing::TestWithParam<KeyboardCase> {};
+
+TEST_P(KeyboardTableTest, BehavesAsTheTableSays) {
+  const KeyboardCase& c = GetParam();
+  ShownForm form;
+  ASSERT_TRUE(form.IsForeground()) << "the window did not become the foreground window";
+  for (const auto& [control, text] : keyboard_cases::kStartingTexts) form->Texts().SetText(control, text);
+  form->ChangePage(c.page, {});
+  SetFocus(form->Control(c.focus));
+  // Focused from the program, an edit box starts with nothing selected.
+  SendMessageW(form->Control(c.focus), EM_SETSEL, 0, 0);
+  PumpUntilQuiet(form.form());
+  ASSERT_EQ(form.FocusedControl(), c.focus);
+  ClickRecorder recorder(form.form());
+
+  for (const Key& key : c.keys) {
+    Type(key);
+    PumpUntilQuiet(form.form());
+  }
+
+  EXPECT_EQ(recorder.clicks(), c.clicks);
+  EXPECT_EQ(form->ActivePage(), c.pageAfter);
+  EXPECT_EQ(form.FocusedControl(), c.focusAfter);
+  if (ControlNamed(c.focusAfter).kind == ControlClass::Edit) {
+    EXPECT_EQ(WholeTextSelected(form->Control(c.focusAfter)), c.selected) << "keyboard entry selects the whole text";
+  }
+  for (const FormControl& page : kFormControls) {
+    if (page.kind != ControlClass::TabSheet) continue;
+    EXPECT_EQ(IsWindowVisible(form->Control(page.name)) != FALSE, page.name == c.pageAfter)
+        << page.name << ": only the active page is shown";
+  }
+}
+
+std::string TestName(const testing::TestParamInfo<KeyboardCase>& info) {
+  std::string name;
+  for (const char c : info.param.name) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, KeyboardTableTest, testing::ValuesIn(keyboard_cases::Cases()), TestName);
+
+}  // namespace
+}  // namespace kelbrin::win32_test
