@@ -1,0 +1,116 @@
+// kelbrin.exe as a process: each way of closing its main window ends it at
+// once with exit code 0.
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <chrono>
+#include <string>
+
+#include "WindowText.h"
+
+namespace kelbrin::win32_test {
+namespace {
+
+using namespace std::chrono_literals;
+
+// kelbrin.exe, found from this test program's own place in the build tree.
+std::wstring ProgramPath() {
+  wchar_t self[MAX_PATH];
+  const DWORD length = GetModuleFileNameW(nullptr, self, MAX_PATH);
+  std::wstring path(self, length);
+  return path.substr(0, path.find_last_of(L"\\/") + 1) + KELBRIN_PROGRAM_FROM_TESTS;
+}
+
+struct Process {
+  PROCESS_INFORMATION info{};
+  ~Process() {
+    if (info.hProcess == nullptr) return;
+    if (WaitForSingleObject(info.hProcess, 0) == WAIT_TIMEOUT) TerminateProcess(info.hProcess, 99);
+    CloseHandle(info.hThread);
+    CloseHandle(info.hProcess);
+  }
+};
+
+// The process's main window, once it is shown.
+HWND MainWindowOf(DWORD process) {
+  struct Search {
+    DWORD process;
+    HWND found = nullptr;
+  } search{process};
+  EnumWindows(
+      [](HWND window, LPARAM lParam) {
+        auto& search = *reinterpret_cast<Search*>(lParam);
+        DWORD owner = 0;
+        GetWindowThreadProcessId(window, &owner);
+        wchar_t className[16];
+        if (owner != search.process || !IsWindowVisible(window) || GetClassNameW(window, className, 16) == 0 ||
+            std::wstring_view(className) != L"TForm1") {
+          return TRUE;
+        }
+        search.found = window;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+HWND ChildWithText(HWND window, const wchar_t* text) {
+  struct Search {
+    const wchar_t* text;
+    HWND found = nullptr;
+  } search{text};
+  EnumChildWindows(
+      window,
+      [](HWND child, LPARAM lParam) {
+        auto& search = *reinterpret_cast<Search*>(lParam);
+        if (WindowTextOf(child) != search.text) return TRUE;
+        search.found = child;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+struct CloseCase {
+  const char* name;
+  void (*close)(HWND mainWindow);
+};
+
+class ExitCodeTest : public testing::TestWithParam<CloseCase> {};
+
+TEST_P(ExitCodeTest, ClosingTheWindowEndsWithZero) {
+  std::wstring commandLine = L"\"" + ProgramPath() + L"\"";
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  Process process;
+  ASSERT_TRUE(CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                             &process.info))
+      << "cannot start " << std::string(commandLine.begin(), commandLine.end());
+  HWND window = nullptr;
+  const auto end = std::chrono::steady_clock::now() + 30s;
+  while ((window = MainWindowOf(process.info.dwProcessId)) == nullptr && std::chrono::steady_clock::now() < end) {
+    Sleep(50);
+  }
+  ASSERT_NE(window, nullptr) << "the main window was not shown within 30 s";
+
+  GetParam().close(window);
+
+  ASSERT_EQ(WaitForSingleObject(process.info.hProcess, 30000), WAIT_OBJECT_0) << "still running 30 s after closing";
+  DWORD exitCode = 0;
+  GetExitCodeProcess(process.info.hProcess, &exitCode);
+  EXPECT_EQ(exitCode, 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Closing, ExitCodeTest,
+    testing::Values(CloseCase{"WmClose", [](HWND window) { PostMessageW(window, WM_CLOSE, 0, 0); }},
+                    CloseCase{"CloseBoxOrAltF4",
+                              [](HWND window) { PostMessageW(window, WM_SYSCOMMAND, SC_CLOSE, 0); }},
+                    CloseCase{"KilepButton",
+                              [](HWND window) { PostMessageW(ChildWithText(window, L"&Kil\u00e9p"), BM_CLICK, 0, 0); }}),
+    [](const testing::TestParamInfo<CloseCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace kelbrin::win32_test
