@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cwctype>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,13 @@
 #include "FormDescription.h"
 #include "KeyboardCases.h"
 #include "ShownForm.h"
+
+namespace kelbrin::keyboard_cases {
+
+// A failing row is named by its case, not printed as bytes.
+inline void PrintTo(const KeyboardCase& c, std::ostream* out) { *out << c.name; }
+
+}  // namespace kelbrin::keyboard_cases
 
 namespace kelbrin::win32_test {
 namespace {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,6 +28,8 @@ struct SolveCase {
   std::vector<std::pair<std::string_view, std::string_view>> inputs;  // changed from the window's own
   std::wstring boxText;                                                // empty: no error
 };
+
+void PrintTo(const SolveCase& c, std::ostream* out) { *out << c.name; }
 
 const Puzzle& PuzzleCalled(std::string_view name) {
   for (const Puzzle& puzzle : kPuzzles)
