@@ -8,20 +8,13 @@
 #include <chrono>
 #include <string>
 
+#include "ProgramPath.h"
 #include "WindowText.h"
 
 namespace kelbrin::win32_test {
 namespace {
 
 using namespace std::chrono_literals;
-
-// kelbrin.exe, found from this test program's own place in the build tree.
-std::wstring ProgramPath() {
-  wchar_t self[MAX_PATH];
-  const DWORD length = GetModuleFileNameW(nullptr, self, MAX_PATH);
-  std::wstring path(self, length);
-  return path.substr(0, path.find_last_of(L"\\/") + 1) + KELBRIN_PROGRAM_FROM_TESTS;
-}
 
 struct Process {
   PROCESS_INFORMATION info{};
