@@ -1,5 +1,7 @@
 #include "ContainerWindow.h"
 
+#include "WindowClass.h"
+
 namespace kelbrin {
 namespace {
 
@@ -23,15 +25,6 @@ LRESULT CALLBACK ContainerProc(HWND window, UINT message, WPARAM wParam, LPARAM 
 
 }  // namespace
 
-void RegisterContainerClass(HINSTANCE instance) {
-  WNDCLASSEXW windowClass{};
-  windowClass.cbSize = sizeof windowClass;
-  windowClass.lpfnWndProc = ContainerProc;
-  windowClass.hInstance = instance;
-  windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-  windowClass.lpszClassName = kContainerClass;
-  RegisterClassExW(&windowClass);
-}
+void RegisterContainerClass(HINSTANCE instance) { RegisterWindowClass(instance, kContainerClass, ContainerProc); }
 
 }  // namespace kelbrin

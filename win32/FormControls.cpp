@@ -18,9 +18,7 @@ namespace {
 // dialogs reserve for their standard buttons.
 constexpr int kFirstControlId = 100;
 
-size_t IndexOf(std::string_view control) {
-  return static_cast<size_t>(&ControlNamed(control) - kFormControls);
-}
+size_t IndexOf(std::string_view control) { return static_cast<size_t>(&ControlNamed(control) - kFormControls); }
 
 struct NativeClass {
   const wchar_t* name;

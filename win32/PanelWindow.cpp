@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "WindowClass.h"
 #include "WindowText.h"
 
 namespace kelbrin {
@@ -50,15 +51,6 @@ LRESULT CALLBACK PanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM lPara
 
 }  // namespace
 
-void RegisterPanelClass(HINSTANCE instance) {
-  WNDCLASSEXW windowClass{};
-  windowClass.cbSize = sizeof windowClass;
-  windowClass.lpfnWndProc = PanelProc;
-  windowClass.hInstance = instance;
-  windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-  windowClass.lpszClassName = kPanelClass;
-  RegisterClassExW(&windowClass);
-}
+void RegisterPanelClass(HINSTANCE instance) { RegisterWindowClass(instance, kPanelClass, PanelProc); }
 
 }  // namespace kelbrin

@@ -10,6 +10,7 @@
 #include "Puzzles.h"
 #include "ReportError.h"
 #include "WideText.h"
+#include "WindowClass.h"
 
 using kelbrin::ControlClass;
 using kelbrin::FormControl;
@@ -52,24 +53,10 @@ void TForm1::RegisterClasses(HINSTANCE instance) {
   InitCommonControlsEx(&commonControls);
   kelbrin::RegisterContainerClass(instance);
   kelbrin::RegisterPanelClass(instance);
-  WNDCLASSEXW windowClass{};
-  windowClass.cbSize = sizeof windowClass;
-  windowClass.lpfnWndProc = WindowProc;
-  windowClass.hInstance = instance;
   // "MAINICON", or the system's default application icon when it cannot be loaded.
-  windowClass.hIcon = LoadIconW(instance, L"MAINICON");
-  if (windowClass.hIcon == nullptr) windowClass.hIcon = LoadIconW(nullptr, IDI_APPLICATION);
-  windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-  windowClass.lpszClassName = kFormClass;
-  RegisterClassExW(&windowClass);
-}
-
-TForm1* TForm1::Of(HWND window) {
-  wchar_t className[std::size(kFormClass) + 1];
-  if (GetClassNameW(window, className, static_cast<int>(std::size(className))) == 0) return nullptr;
-  if (std::wstring_view(className) != kFormClass) return nullptr;
-  return reinterpret_cast<TForm1*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  HICON icon = LoadIconW(instance, L"MAINICON");
+  if (icon == nullptr) icon = LoadIconW(nullptr, IDI_APPLICATION);
+  kelbrin::RegisterWindowClass(instance, kFormClass, WindowProc, icon);
 }
 
 TForm1::TForm1(kelbrin::DecimalMark decimalMark) : decimalMark_(decimalMark), font_(kelbrin::CreateWindowFont()) {
@@ -232,7 +219,8 @@ void TForm1::Button4Click() { kelbrin::SolveShells(*texts_, decimalMark_); }
 
 void TForm1::WatchFocus() {
   for (const FormControl& control : kFormControls) {
-    if (CanHoldFocus(control)) SetWindowSubclass(Control(control.name), FocusWatch, 0, reinterpret_cast<DWORD_PTR>(this));
+    if (CanHoldFocus(control))
+      SetWindowSubclass(Control(control.name), FocusWatch, 0, reinterpret_cast<DWORD_PTR>(this));
   }
 }
 

@@ -22,8 +22,6 @@ class TForm1 {
  public:
   // Registers the window classes the window and its controls use.
   static void RegisterClasses(HINSTANCE instance);
-  // The window that `window` is, or null.
-  static TForm1* Of(HWND window);
 
   // Builds the window hidden, with every control and its starting text.
   // Throws std::runtime_error when the window or a control cannot be created.

@@ -17,7 +17,8 @@ LRESULT CALLBACK ClickRecorder::Record(HWND window, UINT message, WPARAM wParam,
   auto& recorder = *reinterpret_cast<ClickRecorder*>(self);
   if (message == WM_COMMAND && HIWORD(wParam) == BN_CLICKED) {
     for (const FormControl& control : kFormControls) {
-      if (control.kind == ControlClass::Button && recorder.form_.Control(control.name) == reinterpret_cast<HWND>(lParam)) {
+      if (control.kind == ControlClass::Button &&
+          recorder.form_.Control(control.name) == reinterpret_cast<HWND>(lParam)) {
         recorder.clicks_.push_back(control.name);
         return 0;
       }

@@ -45,7 +45,8 @@ BoxControls ControlsOf(HWND box) {
         const std::wstring_view name(className);
         if (name == L"Button" && IsWindowVisible(child)) ++controls.buttons;
         if (name == L"Static" && (GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON) {
-          controls.showsErrorIcon = reinterpret_cast<HICON>(SendMessageW(child, STM_GETICON, 0, 0)) == controls.errorIcon;
+          controls.showsErrorIcon =
+              reinterpret_cast<HICON>(SendMessageW(child, STM_GETICON, 0, 0)) == controls.errorIcon;
         }
         return TRUE;
       },

@@ -15,7 +15,7 @@ struct SeenBox {
   std::wstring caption;
   std::wstring text;
   HWND owner = nullptr;
-  int buttons = 0;        // push buttons in the box
+  int buttons = 0;         // push buttons in the box
   bool errorIcon = false;  // the icon shown is the system's error icon
 };
 

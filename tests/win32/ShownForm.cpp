@@ -54,7 +54,8 @@ void PumpUntilQuiet(TForm1& form) {
 ShownForm::ShownForm(DecimalMark decimalMark) : form_(Registered(decimalMark)) {
   ShowWindow(form_.Handle(), SW_SHOWNORMAL);
   SetForegroundWindow(form_.Handle());
-  PumpUntil(form_, [this] { return IsForeground(); }, 10s);
+  PumpUntil(
+      form_, [this] { return IsForeground(); }, 10s);
   PumpUntilQuiet(form_);
 }
 

@@ -33,15 +33,14 @@ TEST_P(ReportErrorTest, ShowsTheMessageByTheFullStopRule) {
   EXPECT_EQ(box.owner, form->Handle());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Messages, ReportErrorTest,
-    testing::Values(BoxCase{"EndsInALetter", "Nincs meg", L"Nincs meg."},
-                    BoxCase{"EndsInAQuestionMark", "Mi ez?", L"Mi ez?."},
-                    BoxCase{"EndsInAFullStop", "Megvan.", L"Megvan."},
-                    BoxCase{"EndsInAnExclamationMark", "Megvan!", L"Megvan!"},
-                    BoxCase{"EndsInAParenthesis", "(zárójel)", L"(zárójel)"},
-                    BoxCase{"EndsInAnAccentedLetter", "Kilép", L"Kilép."}),
-    [](const testing::TestParamInfo<BoxCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Messages, ReportErrorTest,
+                         testing::Values(BoxCase{"EndsInALetter", "Nincs meg", L"Nincs meg."},
+                                         BoxCase{"EndsInAQuestionMark", "Mi ez?", L"Mi ez?."},
+                                         BoxCase{"EndsInAFullStop", "Megvan.", L"Megvan."},
+                                         BoxCase{"EndsInAnExclamationMark", "Megvan!", L"Megvan!"},
+                                         BoxCase{"EndsInAParenthesis", "(zárójel)", L"(zárójel)"},
+                                         BoxCase{"EndsInAnAccentedLetter", "Kilép", L"Kilép."}),
+                         [](const testing::TestParamInfo<BoxCase>& info) { return std::string(info.param.name); });
 
 TEST(StartupErrorTest, IsShownCaptionedApplicationError) {
   ErrorBoxProbe probe(GetCurrentThreadId());

@@ -7,6 +7,9 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <string_view>
+#include <vector>
+
 #include "FormDescription.h"
 #include "KeyInput.h"
 #include "ShownForm.h"
@@ -97,10 +100,11 @@ TEST_F(FocusTest, ClickIntoAnEditBoxSelectsNothing) {
 
 TEST_F(FocusTest, ComesBackToTheLastControlWhenTheWindowIsActivatedAgain) {
   SetFocus(form_->Control("Button4"));
-  const HWND other = CreateWindowExW(0, L"STATIC", L"other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200, 100,
-                                     nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+  const HWND other = CreateWindowExW(0, L"STATIC", L"other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200, 100, nullptr,
+                                     nullptr, GetModuleHandleW(nullptr), nullptr);
   SetForegroundWindow(other);
-  ASSERT_TRUE(PumpUntil(form_.form(), [&] { return GetForegroundWindow() == other; })) << "the other window came to the front";
+  ASSERT_TRUE(PumpUntil(form_.form(), [&] { return GetForegroundWindow() == other; }))
+      << "the other window came to the front";
   SetForegroundWindow(form_->Handle());
   EXPECT_TRUE(PumpUntil(form_.form(), [&] { return form_.FocusedControl() == "Button4"; }))
       << "the focus is on '" << form_.FocusedControl() << "'";

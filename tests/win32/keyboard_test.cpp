@@ -12,6 +12,7 @@
 #include "FormDescription.h"
 #include "KeyInput.h"
 #include "KeyboardCases.h"
+#include "RowName.h"
 #include "ShownForm.h"
 
 namespace kelbrin::keyboard_cases {
@@ -67,13 +68,8 @@ TEST_P(KeyboardTableTest, BehavesAsTheTableSays) {
   }
 }
 
-std::string TestName(const testing::TestParamInfo<KeyboardCase>& info) {
-  std::string name;
-  for (const char c : info.param.name) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-  return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, KeyboardTableTest, testing::ValuesIn(keyboard_cases::Cases()), TestName);
+INSTANTIATE_TEST_SUITE_P(Cases, KeyboardTableTest, testing::ValuesIn(keyboard_cases::Cases()),
+                         [](const testing::TestParamInfo<KeyboardCase>& info) { return RowName(info.param.name); });
 
 }  // namespace
 }  // namespace kelbrin::win32_test

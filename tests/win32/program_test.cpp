@@ -99,10 +99,10 @@ TEST_P(ExitCodeTest, ClosingTheWindowEndsWithZero) {
 INSTANTIATE_TEST_SUITE_P(
     Closing, ExitCodeTest,
     testing::Values(CloseCase{"WmClose", [](HWND window) { PostMessageW(window, WM_CLOSE, 0, 0); }},
-                    CloseCase{"CloseBoxOrAltF4",
-                              [](HWND window) { PostMessageW(window, WM_SYSCOMMAND, SC_CLOSE, 0); }},
-                    CloseCase{"KilepButton",
-                              [](HWND window) { PostMessageW(ChildWithText(window, L"&Kil\u00e9p"), BM_CLICK, 0, 0); }}),
+                    CloseCase{"CloseBoxOrAltF4", [](HWND window) { PostMessageW(window, WM_SYSCOMMAND, SC_CLOSE, 0); }},
+                    CloseCase{
+                        "KilepButton",
+                        [](HWND window) { PostMessageW(ChildWithText(window, L"&Kil\u00e9p"), BM_CLICK, 0, 0); }}),
     [](const testing::TestParamInfo<CloseCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

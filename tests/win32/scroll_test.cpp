@@ -36,8 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ScrollCase{"PageDownStopsWhereTheContentEnds", 300, SB_PAGEDOWN, 0, 200, 529, 329},
                     ScrollCase{"ThumbIsKeptWithinTheContent", 0, SB_THUMBTRACK, 400, 200, 529, 329},
                     ScrollCase{"ThumbPosition", 0, SB_THUMBPOSITION, 123, 200, 529, 123},
-                    ScrollCase{"Bottom", 0, SB_BOTTOM, 0, 200, 337, 137},
-                    ScrollCase{"Top", 90, SB_TOP, 0, 200, 337, 0},
+                    ScrollCase{"Bottom", 0, SB_BOTTOM, 0, 200, 337, 137}, ScrollCase{"Top", 90, SB_TOP, 0, 200, 337, 0},
                     ScrollCase{"ContentThatFitsDoesNotMove", 0, SB_LINEDOWN, 0, 600, 529, 0},
                     ScrollCase{"EndScrollChangesNothing", 40, SB_ENDSCROLL, 0, 200, 529, 40}),
     [](const testing::TestParamInfo<ScrollCase>& info) { return std::string(info.param.name); });

@@ -15,6 +15,7 @@
 #include "ErrorBoxProbe.h"
 #include "FormDescription.h"
 #include "Puzzles.h"
+#include "RowName.h"
 #include "ShownForm.h"
 #include "TextHolder.h"
 #include "WideText.h"
@@ -26,7 +27,7 @@ struct SolveCase {
   std::string_view name;
   std::string_view puzzle;
   std::vector<std::pair<std::string_view, std::string_view>> inputs;  // changed from the window's own
-  std::wstring boxText;                                                // empty: no error
+  std::wstring boxText;                                               // empty: no error
 };
 
 void PrintTo(const SolveCase& c, std::ostream* out) { *out << c.name; }
@@ -87,7 +88,8 @@ TEST_P(SolveTest, WritesWhatTheSolverWrites) {
 
   const TextHolder expected = SolvedInMemory(c);
   for (const OutputControl& output : puzzle.outputs) {
-    const bool written = std::ranges::any_of(expected.texts(), [&](const auto& t) { return t.first == output.control; });
+    const bool written =
+        std::ranges::any_of(expected.texts(), [&](const auto& t) { return t.first == output.control; });
     const std::string want = written ? expected.Text(output.control) : std::string(ControlNamed(output.control).text);
     EXPECT_EQ(form->Texts().Text(output.control), want) << output.control;
   }
@@ -96,30 +98,23 @@ TEST_P(SolveTest, WritesWhatTheSolverWrites) {
   }
 }
 
-std::string TestName(const testing::TestParamInfo<SolveCase>& info) {
-  std::string name;
-  for (const char c : info.param.name) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-  return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Puzzles, SolveTest,
-    testing::Values(SolveCase{"cheese with the starting texts", "sajt", {}, {}},
-                    SolveCase{"reservoir with the starting texts", "viztarozo", {}, {}},
-                    SolveCase{"ten shells", "kagylok", {{"Edit14", "10"}}, {}},
-                    SolveCase{"cheese stops at the division by a zero perimeter",
-                              "sajt",
-                              {{"Edit2", "0"}},
-                              L"Floating point division by zero."},
-                    SolveCase{"shells with the empty starting text",
-                              "kagylok",
-                              {},
-                              L"'' is not a valid floating point value."},
-                    SolveCase{"reservoir with a height that is no number",
-                              "viztarozo",
-                              {{"Edit8", "abc"}},
-                              L"'abc' is not a valid floating point value."}),
-    TestName);
+INSTANTIATE_TEST_SUITE_P(Puzzles, SolveTest,
+                         testing::Values(SolveCase{"cheese with the starting texts", "sajt", {}, {}},
+                                         SolveCase{"reservoir with the starting texts", "viztarozo", {}, {}},
+                                         SolveCase{"ten shells", "kagylok", {{"Edit14", "10"}}, {}},
+                                         SolveCase{"cheese stops at the division by a zero perimeter",
+                                                   "sajt",
+                                                   {{"Edit2", "0"}},
+                                                   L"Floating point division by zero."},
+                                         SolveCase{"shells with the empty starting text",
+                                                   "kagylok",
+                                                   {},
+                                                   L"'' is not a valid floating point value."},
+                                         SolveCase{"reservoir with a height that is no number",
+                                                   "viztarozo",
+                                                   {{"Edit8", "abc"}},
+                                                   L"'abc' is not a valid floating point value."}),
+                         [](const testing::TestParamInfo<SolveCase>& info) { return RowName(info.param.name); });
 
 }  // namespace
 }  // namespace kelbrin::win32_test

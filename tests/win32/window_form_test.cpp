@@ -68,7 +68,8 @@ TEST_F(WindowFormTest, PlacesEveryControlAsDescribed) {
   const int lineHeight = zero.lineHeight;
   for (const FormControl& control : kFormControls) {
     if (control.kind == ControlClass::TabSheet || control.kind == ControlClass::Label) continue;
-    Bounds want = textHeight == kForm1.designTextHeight ? control.bounds : ScaleToTextHeight(control.bounds, textHeight);
+    Bounds want =
+        textHeight == kForm1.designTextHeight ? control.bounds : ScaleToTextHeight(control.bounds, textHeight);
     if (control.kind == ControlClass::Edit) want.height = lineHeight + 8;
     const RECT got = PlaceInParent(form_->Control(control.name));
     EXPECT_EQ((Bounds{got.left, got.top, got.right - got.left, got.bottom - got.top}), want) << control.name;
