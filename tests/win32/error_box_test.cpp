@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "ApplicationTitle.h"
+#include "CalcError.h"
 #include "ErrorBoxProbe.h"
 #include "ReportError.h"
 #include "ShownForm.h"
@@ -41,6 +42,27 @@ INSTANTIATE_TEST_SUITE_P(Messages, ReportErrorTest,
                                          BoxCase{"EndsInAParenthesis", "(zárójel)", L"(zárójel)"},
                                          BoxCase{"EndsInAnAccentedLetter", "Kilép", L"Kilép."}),
                          [](const testing::TestParamInfo<BoxCase>& info) { return std::string(info.param.name); });
+
+// A quote that would turn the message's direction is isolated; others are shown as typed.
+TEST(ReportErrorQuoteTest, IsolatesAQuoteThatTurnsTheDirection) {
+  struct QuoteCase {
+    const char* quote;
+    const wchar_t* boxText;
+  };
+  const QuoteCase cases[] = {
+      {"abc", L"'abc' is not a valid floating point value."},
+      {"\u05E9\u05DC\u05D5\u05DD", L"'\u2068\u05E9\u05DC\u05D5\u05DD\u2069' is not a valid floating point value."},
+      {"1\u202E2", L"'\u20681\u202E2\u2069' is not a valid floating point value."},
+  };
+  ShownForm form;
+  for (const QuoteCase& c : cases) {
+    ErrorBoxProbe probe(GetCurrentThreadId());
+    ReportError(form->Handle(), CalcError::Conversion(c.quote));
+    const SeenBox& box = probe.Wait();
+    ASSERT_TRUE(box.found) << "no error box opened for " << c.quote;
+    EXPECT_EQ(box.text, c.boxText) << c.quote;
+  }
+}
 
 TEST(StartupErrorTest, IsShownCaptionedApplicationError) {
   ErrorBoxProbe probe(GetCurrentThreadId());

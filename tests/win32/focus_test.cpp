@@ -44,6 +44,11 @@ class FocusTest : public testing::Test {
   ShownForm form_;
 };
 
+TEST_F(FocusTest, StartsOnTheTabStripWithTheShellsPageShown) {
+  EXPECT_EQ(form_.FocusedControl(), "PageControl1");
+  EXPECT_EQ(form_->ActivePage(), kForm1.activePage);
+}
+
 TEST_F(FocusTest, OnlyTheFocusedButtonIsDrawnAsTheDefault) {
   form_->Texts().SetText("Edit14", "10");
   EXPECT_TRUE(DefaultButtons().empty()) << "the tab strip has the focus";
