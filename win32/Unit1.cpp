@@ -71,7 +71,9 @@ TForm1::TForm1(kelbrin::DecimalMark decimalMark) : decimalMark_(decimalMark), fo
   }
 }
 
-TForm1::~TForm1() = default;
+// The window goes first: while it is destroyed its controls still report
+// focus changes, which the members below must be there to take.
+TForm1::~TForm1() { window_.reset(); }
 
 LRESULT CALLBACK TForm1::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NCCREATE) {
