@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <stdexcept>
 
 #include "ApplicationTitle.h"
@@ -20,6 +22,8 @@ struct BoxCase {
   const char* message;
   const wchar_t* boxText;
 };
+
+void PrintTo(const BoxCase& c, std::ostream* out) { *out << c.name; }
 
 class ReportErrorTest : public testing::TestWithParam<BoxCase> {};
 

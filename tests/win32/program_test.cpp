@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <chrono>
+#include <ostream>
 #include <string>
 
 #include "ProgramPath.h"
@@ -70,6 +71,8 @@ struct CloseCase {
   const char* name;
   void (*close)(HWND mainWindow);
 };
+
+void PrintTo(const CloseCase& c, std::ostream* out) { *out << c.name; }
 
 class ExitCodeTest : public testing::TestWithParam<CloseCase> {};
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "ContentScroller.h"
 #include "ShownForm.h"
 
@@ -19,6 +21,8 @@ struct ScrollCase {
   int extent;
   int expected;
 };
+
+void PrintTo(const ScrollCase& c, std::ostream* out) { *out << c.name; }
 
 class ScrollRequestTest : public testing::TestWithParam<ScrollCase> {};
 
