@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "WindowLists.h"
 #include "WindowText.h"
 
 namespace kelbrin::win32_test {
@@ -12,45 +13,27 @@ constexpr wchar_t kDialogClass[] = L"#32770";
 constexpr int kMessageTextId = 0xFFFF;
 
 HWND FindBox(DWORD thread) {
-  HWND box = nullptr;
-  EnumThreadWindows(
-      thread,
-      [](HWND window, LPARAM found) {
-        wchar_t className[16];
-        if (GetClassNameW(window, className, 16) == 0 || std::wstring_view(className) != kDialogClass ||
-            !IsWindowVisible(window)) {
-          return TRUE;
-        }
-        *reinterpret_cast<HWND*>(found) = window;
-        return FALSE;
-      },
-      reinterpret_cast<LPARAM>(&box));
-  return box;
+  for (const HWND window : WindowsOfThread(thread)) {
+    if (HasClass(window, kDialogClass) && IsWindowVisible(window)) return window;
+  }
+  return nullptr;
 }
 
 struct BoxControls {
-  HICON errorIcon = LoadIconW(nullptr, IDI_ERROR);  // a shared icon: one handle wherever it is loaded
   int buttons = 0;
   bool showsErrorIcon = false;
 };
 
 BoxControls ControlsOf(HWND box) {
+  // A shared icon: one handle wherever it is loaded.
+  const HICON errorIcon = LoadIconW(nullptr, IDI_ERROR);
   BoxControls controls;
-  EnumChildWindows(
-      box,
-      [](HWND child, LPARAM found) {
-        auto& controls = *reinterpret_cast<BoxControls*>(found);
-        wchar_t className[16];
-        GetClassNameW(child, className, 16);
-        const std::wstring_view name(className);
-        if (name == L"Button" && IsWindowVisible(child)) ++controls.buttons;
-        if (name == L"Static" && (GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON) {
-          controls.showsErrorIcon =
-              reinterpret_cast<HICON>(SendMessageW(child, STM_GETICON, 0, 0)) == controls.errorIcon;
-        }
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&controls));
+  for (const HWND child : ChildWindows(box)) {
+    if (HasClass(child, L"Button") && IsWindowVisible(child)) ++controls.buttons;
+    if (HasClass(child, L"Static") && (GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON) {
+      controls.showsErrorIcon = reinterpret_cast<HICON>(SendMessageW(child, STM_GETICON, 0, 0)) == errorIcon;
+    }
+  }
   return controls;
 }
 

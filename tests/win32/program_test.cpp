@@ -10,6 +10,7 @@
 #include <string>
 
 #include "ProgramPath.h"
+#include "WindowLists.h"
 #include "WindowText.h"
 
 namespace kelbrin::win32_test {
@@ -29,42 +30,19 @@ struct Process {
 
 // The process's main window, once it is shown.
 HWND MainWindowOf(DWORD process) {
-  struct Search {
-    DWORD process;
-    HWND found = nullptr;
-  } search{process};
-  EnumWindows(
-      [](HWND window, LPARAM lParam) {
-        auto& search = *reinterpret_cast<Search*>(lParam);
-        DWORD owner = 0;
-        GetWindowThreadProcessId(window, &owner);
-        wchar_t className[16];
-        if (owner != search.process || !IsWindowVisible(window) || GetClassNameW(window, className, 16) == 0 ||
-            std::wstring_view(className) != L"TForm1") {
-          return TRUE;
-        }
-        search.found = window;
-        return FALSE;
-      },
-      reinterpret_cast<LPARAM>(&search));
-  return search.found;
+  for (const HWND window : TopLevelWindows()) {
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    if (owner == process && IsWindowVisible(window) && HasClass(window, L"TForm1")) return window;
+  }
+  return nullptr;
 }
 
-HWND ChildWithText(HWND window, const wchar_t* text) {
-  struct Search {
-    const wchar_t* text;
-    HWND found = nullptr;
-  } search{text};
-  EnumChildWindows(
-      window,
-      [](HWND child, LPARAM lParam) {
-        auto& search = *reinterpret_cast<Search*>(lParam);
-        if (WindowTextOf(child) != search.text) return TRUE;
-        search.found = child;
-        return FALSE;
-      },
-      reinterpret_cast<LPARAM>(&search));
-  return search.found;
+HWND ChildWithText(HWND window, std::wstring_view text) {
+  for (const HWND child : ChildWindows(window)) {
+    if (WindowTextOf(child) == text) return child;
+  }
+  return nullptr;
 }
 
 struct CloseCase {
