@@ -96,6 +96,9 @@ HWND FormControls::Create(const FormControl& control, HWND parent, const WindowF
   if (window == nullptr) throw std::runtime_error("cannot create the control " + std::string(control.name));
   SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(font.font.get()), FALSE);
   if (control.kind == ControlClass::Label) FitLabelToText(window);
+  // Edit boxes have no length limit of their own; the system's default one
+  // would cut a long paste short without a word.
+  if (control.kind == ControlClass::Edit) SendMessageW(window, EM_SETLIMITTEXT, 0, 0);
   return window;
 }
 
