@@ -41,11 +41,10 @@ BoxControls ControlsOf(HWND box) {
 
 ErrorBoxProbe::ErrorBoxProbe(DWORD thread) : watcher_([this, thread] { Answer(thread); }) {}
 
-ErrorBoxProbe::~ErrorBoxProbe() {
-  if (watcher_.joinable()) watcher_.join();
-}
+ErrorBoxProbe::~ErrorBoxProbe() { Seen(); }
 
-const SeenBox& ErrorBoxProbe::Wait() {
+const SeenBox& ErrorBoxProbe::Seen() {
+  stop_ = true;
   if (watcher_.joinable()) watcher_.join();
   return seen_;
 }
@@ -54,7 +53,11 @@ void ErrorBoxProbe::Answer(DWORD thread) {
   const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   HWND box = nullptr;
   while ((box = FindBox(thread)) == nullptr) {
-    if (std::chrono::steady_clock::now() > end) return;
+    if (stop_) return;
+    if (std::chrono::steady_clock::now() > end) {
+      PostThreadMessageW(thread, WM_QUIT, 0, 0);
+      return;
+    }
     Sleep(20);
   }
   const BoxControls controls = ControlsOf(box);

@@ -30,7 +30,7 @@ TEST_P(ReportErrorTest, ShowsTheMessageByTheFullStopRule) {
   ShownForm form;
   ErrorBoxProbe probe(GetCurrentThreadId());
   RunReportingErrors(form->Handle(), [&] { throw std::runtime_error(GetParam().message); });
-  const SeenBox& box = probe.Wait();
+  const SeenBox& box = probe.Seen();
   ASSERT_TRUE(box.found) << "no error box opened";
   EXPECT_EQ(box.text, GetParam().boxText);
   EXPECT_EQ(box.caption, Widen(kApplicationTitle));
@@ -61,7 +61,7 @@ TEST(ReportErrorQuoteTest, IsolatesAQuoteThatTurnsTheDirection) {
   for (const QuoteCase& c : cases) {
     ErrorBoxProbe probe(GetCurrentThreadId());
     ReportError(form->Handle(), CalcError::Conversion(c.quote));
-    const SeenBox& box = probe.Wait();
+    const SeenBox& box = probe.Seen();
     ASSERT_TRUE(box.found) << "no error box opened for " << c.quote;
     EXPECT_EQ(box.text, c.boxText) << c.quote;
   }
@@ -70,7 +70,7 @@ TEST(ReportErrorQuoteTest, IsolatesAQuoteThatTurnsTheDirection) {
 TEST(StartupErrorTest, IsShownCaptionedApplicationError) {
   ErrorBoxProbe probe(GetCurrentThreadId());
   ReportStartupError(std::runtime_error("cannot create the main window"));
-  const SeenBox& box = probe.Wait();
+  const SeenBox& box = probe.Seen();
   ASSERT_TRUE(box.found) << "no box opened";
   EXPECT_EQ(box.caption, L"Application Error");
   EXPECT_EQ(box.text, L"cannot create the main window.");

@@ -7,9 +7,11 @@
 #include <string>
 
 #include "DecimalMark.h"
+#include "ErrorBoxProbe.h"
 #include "Puzzles.h"
 #include "ShownForm.h"
 #include "TextHolder.h"
+#include "WideText.h"
 
 namespace kelbrin::win32_test {
 namespace {
@@ -41,13 +43,21 @@ std::string ShellsInMemory(std::string_view shells, DecimalMark mark, std::strin
   return texts.Text(output);
 }
 
+// Clicks "&Megold" on the shells page; a box it opens is answered and fails the test.
+void SolveShellsInWindow(ShownForm& form) {
+  ErrorBoxProbe probe(GetCurrentThreadId());
+  SendMessageW(form->Control("Button4"), BM_CLICK, 0, 0);
+  const SeenBox& box = probe.Seen();
+  EXPECT_FALSE(box.found) << "an error box showed: " << Narrow(box.text);
+}
+
 TEST(RegionalSettingsTest, TheNextSolveFollowsTheBroadcast) {
   DecimalSeparatorChange change;
   ASSERT_TRUE(DecimalSeparatorChange::To(L"."));
   ShownForm form(UserLocaleDecimalMark());
   ASSERT_TRUE(form.IsForeground()) << "the window did not become the foreground window";
   form->Texts().SetText("Edit14", "18.5");
-  SendMessageW(form->Control("Button4"), BM_CLICK, 0, 0);
+  SolveShellsInWindow(form);
   const std::string pointResult = form->Texts().Text("Edit15");
   ASSERT_EQ(pointResult, ShellsInMemory("18.5", DecimalMark(), "Edit15"));
   ASSERT_NE(pointResult.find('.'), std::string::npos) << "the result is written with a decimal point";
@@ -57,7 +67,7 @@ TEST(RegionalSettingsTest, TheNextSolveFollowsTheBroadcast) {
   EXPECT_EQ(form->Texts().Text("Edit15"), pointResult) << "texts already shown keep their mark";
 
   form->Texts().SetText("Edit14", "18,5");
-  SendMessageW(form->Control("Button4"), BM_CLICK, 0, 0);
+  SolveShellsInWindow(form);
   const DecimalMark comma = *DecimalMark::FromUtf8(",");
   EXPECT_EQ(form->Texts().Text("Edit15"), ShellsInMemory("18,5", comma, "Edit15"));
   EXPECT_EQ(form->Texts().Text("Edit16"), ShellsInMemory("18,5", comma, "Edit16"));

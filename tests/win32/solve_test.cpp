@@ -70,12 +70,12 @@ TEST_P(SolveTest, WritesWhatTheSolverWrites) {
   const std::string_view button = SolveButtonOn(PageOf(puzzle));
 
   {
-    std::optional<ErrorBoxProbe> probe;
-    if (!c.boxText.empty()) probe.emplace(GetCurrentThreadId());
+    ErrorBoxProbe probe(GetCurrentThreadId());
     SendMessageW(form->Control(button), BM_CLICK, 0, 0);
-    if (probe) {
-      const SeenBox& box = probe->Wait();
-      ASSERT_TRUE(box.found) << "no error box opened";
+    const SeenBox& box = probe.Seen();
+    ASSERT_EQ(box.found, !c.boxText.empty())
+        << (box.found ? "an error box showed: " + Narrow(box.text) : std::string("no error box opened"));
+    if (box.found) {
       EXPECT_EQ(box.caption, Widen(kApplicationTitle));
       EXPECT_EQ(box.text, c.boxText);
       EXPECT_EQ(box.owner, form->Handle()) << "the box is owned by the main window";
