@@ -1,0 +1,59 @@
+#include "KeyInput.h"
+
+#include <windows.h>
+
+#include <cwctype>
+#include <vector>
+
+namespace kelbrin::win32_test {
+namespace {
+
+INPUT KeyInput(WORD virtualKey, bool up) {
+  INPUT input{};
+  input.type = INPUT_KEYBOARD;
+  input.ki.wVk = virtualKey;
+  input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(virtualKey, MAPVK_VK_TO_VSC));
+  input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+  return input;
+}
+
+WORD VirtualKeyOf(const Key& key) {
+  switch (key.code) {
+    case KeyCode::Character:
+      return key.character == U' ' ? VK_SPACE : static_cast<WORD>(std::towupper(static_cast<wint_t>(key.character)));
+    case KeyCode::Tab:
+      return VK_TAB;
+    case KeyCode::Enter:
+      return VK_RETURN;
+    case KeyCode::Escape:
+      return VK_ESCAPE;
+    case KeyCode::Left:
+      return VK_LEFT;
+    case KeyCode::Right:
+      return VK_RIGHT;
+    case KeyCode::Up:
+      return VK_UP;
+    case KeyCode::Down:
+      return VK_DOWN;
+    case KeyCode::Other:
+      break;
+  }
+  return 0;
+}
+
+}  // namespace
+
+void Type(const Key& key) {
+  std::vector<WORD> held;
+  if (key.modifiers.ctrl) held.push_back(VK_CONTROL);
+  if (key.modifiers.alt) held.push_back(VK_MENU);
+  if (key.modifiers.shift) held.push_back(VK_SHIFT);
+  std::vector<INPUT> inputs;
+  for (const WORD modifier : held) inputs.push_back(KeyInput(modifier, false));
+  inputs.push_back(KeyInput(VirtualKeyOf(key), false));
+  inputs.push_back(KeyInput(VirtualKeyOf(key), true));
+  for (auto it = held.rbegin(); it != held.rend(); ++it) inputs.push_back(KeyInput(*it, true));
+  SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+}  // namespace kelbrin::win32_test

@@ -1,0 +1,75 @@
+#include "ShownForm.h"
+
+#include "MessageLoop.h"
+
+namespace kelbrin::win32_test {
+namespace {
+
+// The window classes, once for the whole test program.
+bool RegisterOnce() {
+  static const bool registered = (TForm1::RegisterClasses(GetModuleHandleW(nullptr)), true);
+  return registered;
+}
+
+DecimalMark Registered(DecimalMark decimalMark) {
+  RegisterOnce();
+  return decimalMark;
+}
+
+// One pass over the messages waiting; true when there were any.
+bool HandleWaiting(TForm1& form) {
+  bool any = false;
+  MSG message;
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    any = true;
+    if (message.message != WM_QUIT) ProcessMessage(form, message);
+  }
+  return any;
+}
+
+}  // namespace
+
+bool PumpUntil(TForm1& form, const std::function<bool()>& done, std::chrono::milliseconds deadline) {
+  const auto end = std::chrono::steady_clock::now() + deadline;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    if (!HandleWaiting(form)) MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+  }
+  return true;
+}
+
+void PumpUntilQuiet(TForm1& form) {
+  constexpr auto kQuiet = 150ms;
+  const auto end = std::chrono::steady_clock::now() + 3s;
+  auto lastMessage = std::chrono::steady_clock::now();
+  while (std::chrono::steady_clock::now() < end && std::chrono::steady_clock::now() - lastMessage < kQuiet) {
+    if (HandleWaiting(form)) {
+      lastMessage = std::chrono::steady_clock::now();
+    } else {
+      MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+    }
+  }
+}
+
+ShownForm::ShownForm(DecimalMark decimalMark) : form_(Registered(decimalMark)) {
+  ShowWindow(form_.Handle(), SW_SHOWNORMAL);
+  SetForegroundWindow(form_.Handle());
+  PumpUntil(
+      form_, [this] { return IsForeground(); }, 10s);
+  PumpUntilQuiet(form_);
+}
+
+// Destroying the main window asks the loop to quit; the request is taken here,
+// so that it cannot end the next test's error box early.
+ShownForm::~ShownForm() {
+  if (form_.Handle() != nullptr) DestroyWindow(form_.Handle());
+  MSG message;
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+  }
+}
+
+bool ShownForm::IsForeground() const {
+  return GetForegroundWindow() == form_.Handle() && IsChild(form_.Handle(), GetFocus());
+}
+
+}  // namespace kelbrin::win32_test

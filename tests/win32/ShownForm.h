@@ -1,0 +1,47 @@
+#pragma once
+// The scaffolding the Windows window's tests share: a main window shown and
+// made the foreground window, and its thread's messages handled through the
+// program's own loop step, each wait with a deadline.
+
+#include <windows.h>
+
+#include <chrono>
+#include <functional>
+#include <string_view>
+
+#include "DecimalMark.h"
+#include "Unit1.h"
+
+namespace kelbrin::win32_test {
+
+using namespace std::chrono_literals;
+
+// Handles the thread's messages as the program's loop does until `done` holds;
+// false when `deadline` passes first.
+bool PumpUntil(TForm1& form, const std::function<bool()>& done, std::chrono::milliseconds deadline = 5s);
+// Handles messages until none has come for a while: what a key sent with
+// SendInput set off has then run its course.
+void PumpUntilQuiet(TForm1& form);
+
+class ShownForm {
+ public:
+  explicit ShownForm(DecimalMark decimalMark = {});
+  ~ShownForm();
+  ShownForm(const ShownForm&) = delete;
+  ShownForm& operator=(const ShownForm&) = delete;
+
+  // Whether the window became the foreground window with the focus in it,
+  // which keys sent with SendInput need.
+  bool IsForeground() const;
+
+  TForm1& form() { return form_; }
+  TForm1* operator->() { return &form_; }
+
+  // The described control that has the focus; empty when none has.
+  std::string_view FocusedControl() const { return form_.KeyboardState().focused; }
+
+ private:
+  TForm1 form_;
+};
+
+}  // namespace kelbrin::win32_test

@@ -1,0 +1,107 @@
+// Scrolling the window's content: the requests of a scroll bar along one axis,
+// and the window showing bars only while its client area is smaller than the
+// content, bringing a focused control into view, never stretching the content.
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include "ContentScroller.h"
+#include "ShownForm.h"
+
+namespace kelbrin::win32_test {
+namespace {
+
+struct ScrollCase {
+  const char* name;
+  int position;
+  int request;
+  int thumb;
+  int visible;
+  int extent;
+  int expected;
+};
+
+void PrintTo(const ScrollCase& c, std::ostream* out) { *out << c.name; }
+
+class ScrollRequestTest : public testing::TestWithParam<ScrollCase> {};
+
+TEST_P(ScrollRequestTest, MovesTheView) {
+  const ScrollCase& c = GetParam();
+  EXPECT_EQ(ScrollRequestTarget(c.position, c.request, c.thumb, c.visible, c.extent), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Requests, ScrollRequestTest,
+    testing::Values(ScrollCase{"LineDownIsEightPixels", 0, SB_LINEDOWN, 0, 100, 529, 8},
+                    ScrollCase{"LineUpStopsAtTheStart", 5, SB_LINEUP, 0, 100, 529, 0},
+                    ScrollCase{"PageDownIsNineTenthsOfTheView", 10, SB_PAGEDOWN, 0, 200, 529, 190},
+                    ScrollCase{"PageUpIsNineTenthsOfTheView", 300, SB_PAGEUP, 0, 200, 529, 120},
+                    ScrollCase{"PageDownStopsWhereTheContentEnds", 300, SB_PAGEDOWN, 0, 200, 529, 329},
+                    ScrollCase{"ThumbIsKeptWithinTheContent", 0, SB_THUMBTRACK, 400, 200, 529, 329},
+                    ScrollCase{"ThumbPosition", 0, SB_THUMBPOSITION, 123, 200, 529, 123},
+                    ScrollCase{"Bottom", 0, SB_BOTTOM, 0, 200, 337, 137}, ScrollCase{"Top", 90, SB_TOP, 0, 200, 337, 0},
+                    ScrollCase{"ContentThatFitsDoesNotMove", 0, SB_LINEDOWN, 0, 600, 529, 0},
+                    ScrollCase{"EndScrollChangesNothing", 40, SB_ENDSCROLL, 0, 200, 529, 40}),
+    [](const testing::TestParamInfo<ScrollCase>& info) { return std::string(info.param.name); });
+
+TEST(PositionShowingTest, ScrollsJustFarEnough) {
+  EXPECT_EQ(PositionShowing(50, 200, 100, 150), 50) << "already in view";
+  EXPECT_EQ(PositionShowing(50, 200, 20, 40), 20) << "before the view: its start at the view's start";
+  EXPECT_EQ(PositionShowing(50, 200, 300, 330), 130) << "after the view: its end at the view's end";
+  EXPECT_EQ(PositionShowing(50, 20, 100, 150), 100) << "larger than the view: its start shown";
+}
+
+// The outer size that gives the window a client area of `width` x `height`.
+void SetClientSize(HWND window, int width, int height) {
+  RECT rect{0, 0, width, height};
+  AdjustWindowRectEx(&rect, WS_OVERLAPPEDWINDOW, FALSE, 0);
+  SetWindowPos(window, nullptr, 0, 0, rect.right - rect.left, rect.bottom - rect.top,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+bool HasScrollBar(HWND window, LONG bar) { return (GetWindowLongW(window, GWL_STYLE) & bar) != 0; }
+
+// Where a control stands in the window's client area.
+RECT InClientArea(HWND form, HWND control) {
+  RECT rect;
+  GetWindowRect(control, &rect);
+  MapWindowPoints(nullptr, form, reinterpret_cast<POINT*>(&rect), 2);
+  return rect;
+}
+
+TEST(WindowScrollTest, ScrollBarsWhileTheClientAreaIsSmallerThanTheContent) {
+  ShownForm form;
+  ASSERT_TRUE(form.IsForeground()) << "the window did not become the foreground window";
+  const HWND window = form->Handle();
+  const HWND pages = form->Control("PageControl1");
+  const RECT atStart = InClientArea(window, pages);
+
+  SetClientSize(window, 300, 200);
+  EXPECT_TRUE(HasScrollBar(window, WS_HSCROLL));
+  EXPECT_TRUE(HasScrollBar(window, WS_VSCROLL));
+  SendMessageW(window, WM_VSCROLL, SB_LINEDOWN, 0);
+  EXPECT_EQ(InClientArea(window, pages).top, -8) << "one line is 8 pixels";
+
+  // The button lies beyond the visible part; focused, it is scrolled into view.
+  SetFocus(form->Control("Button1"));
+  RECT client;
+  GetClientRect(window, &client);
+  const RECT button = InClientArea(window, form->Control("Button1"));
+  EXPECT_GE(button.left, 0);
+  EXPECT_GE(button.top, 0);
+  EXPECT_LE(button.right, client.right) << "scrolled just far enough to show the focused button";
+  EXPECT_LE(button.bottom, client.bottom);
+
+  SetClientSize(window, 800, 600);
+  EXPECT_FALSE(HasScrollBar(window, WS_HSCROLL));
+  EXPECT_FALSE(HasScrollBar(window, WS_VSCROLL));
+  const RECT unmoved = InClientArea(window, pages);
+  EXPECT_EQ(unmoved.left, 0) << "enlarged, the content is back at its place";
+  EXPECT_EQ(unmoved.top, 0);
+  EXPECT_EQ(unmoved.right - unmoved.left, atStart.right - atStart.left) << "and is not stretched";
+  EXPECT_EQ(unmoved.bottom - unmoved.top, atStart.bottom - atStart.top);
+}
+
+}  // namespace
+}  // namespace kelbrin::win32_test

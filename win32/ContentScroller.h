@@ -1,0 +1,40 @@
+#pragma once
+// Scrolling the main window's content: scroll bars while the client area is
+// smaller than the content, 8 pixels a line and nine tenths of the visible
+// extent a page. The content moves as a whole and is never stretched; extra
+// space stays empty.
+
+#include <windows.h>
+
+namespace kelbrin {
+
+// Along one axis: where a scroll bar request (SB_LINEDOWN, SB_PAGEUP, ...,
+// `thumb` for SB_THUMBTRACK and SB_THUMBPOSITION) moves the view, kept within
+// the content.
+int ScrollRequestTarget(int position, int request, int thumb, int visible, int extent);
+// Along one axis: the nearest position that shows [start, end), or as much of
+// its start as fits.
+int PositionShowing(int position, int visible, int start, int end);
+
+class ContentScroller {
+ public:
+  ContentScroller(HWND form, HWND content, SIZE extent) : form_(form), content_(content), extent_(extent) {}
+
+  // After the client area changed size.
+  void Fit();
+  // A scroll bar's request; `bar` is SB_HORZ or SB_VERT.
+  void Scroll(int bar, int request);
+  // Scrolls just far enough that `control`, inside the content, is in view.
+  void ShowControl(HWND control);
+
+ private:
+  SIZE Visible() const;
+  void MoveTo(POINT position);
+
+  HWND form_;
+  HWND content_;
+  SIZE extent_;
+  POINT position_{};
+};
+
+}  // namespace kelbrin
