@@ -5,11 +5,10 @@
 
 #include <QApplication>
 
+#include "ApplicationTitle.h"  // also the window class the desktop groups the program's windows by
+
 namespace kelbrin {
 
-// The caption of every error box and the window class the desktop groups the
-// program's windows by.
-inline constexpr char kApplicationTitle[] = "VUvevavav";
 // The desktop entry (and icon name) the desktop matches the running program to.
 inline constexpr char kDesktopFileName[] = "org.kelbrin.megoldo";
 
