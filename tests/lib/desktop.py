@@ -4,6 +4,8 @@ asking one to close as the window manager's close button does. Each call opens
 its own connection, so that a caller holds none between its steps."""
 
 import contextlib
+import subprocess
+import time
 
 from Xlib import X, display, protocol
 
@@ -69,3 +71,18 @@ def is_viewable(name, window_id):
     """Whether the window is mapped and all its ancestors are: on the screen."""
     with connection_to(name) as connection:
         return connection.create_resource_object("window", window_id).get_attributes().map_state == X.IsViewable
+
+
+def close_until_ended(name, window_id, process, seconds):
+    """PROCESS's exit status once it ended after its window was asked to close,
+    or None if it still runs after SECONDS. wine may drop a close request that
+    comes the moment the window shows, before it is active, so the request is
+    repeated every half second."""
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        close_window(name, window_id)
+        try:
+            return process.wait(timeout=0.5)
+        except subprocess.TimeoutExpired:
+            pass
+    return None
