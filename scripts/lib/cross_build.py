@@ -4,6 +4,7 @@ build/cross/NAME, for scripts/test-cross and scripts/test-windows. Both build
 second builds only what the first did not."""
 
 import dataclasses
+import re
 import shutil
 import subprocess
 from pathlib import Path
@@ -51,6 +52,12 @@ def build_project(name, toolchain, targets=(), tests=True):
 def wine_prefix(name):
     """The wine prefix of the Windows build build/cross/NAME."""
     return BUILD / name / "wine"
+
+
+def main_caption(build):
+    """The main window's caption as the build directory BUILD made it, version and all."""
+    header = (build / "generated" / "ProjectVersion.h").read_text(encoding="utf-8")
+    return re.search(r'#define KELBRIN_MAIN_CAPTION "(.*)"', header).group(1)
 
 
 def check_backend(compiler, backend):
