@@ -35,8 +35,12 @@ NativeClass NativeClassOf(const FormControl& control) {
     case ControlClass::PageControl:
       return {WC_TABCONTROLW, kChild | WS_CLIPCHILDREN | WS_TABSTOP};
     case ControlClass::TabSheet:
-    case ControlClass::GroupBox:
       return {kContainerClass, kChild | WS_CLIPCHILDREN};
+    // Not clipping its children: its frame, a child that covers it whole, paints
+    // no background of its own, so the box must erase beneath it, or a page
+    // shown again keeps the pixels of the page shown before.
+    case ControlClass::GroupBox:
+      return {kContainerClass, kChild};
     case ControlClass::Label:
       return {L"STATIC", kChild | SS_LEFTNOWORDWRAP};
     case ControlClass::Edit:
