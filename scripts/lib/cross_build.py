@@ -77,13 +77,12 @@ class WindowsBuild:
     toolchain: str  # cmake/<toolchain>.cmake
     compiler: str  # the C++ compiler that toolchain file names
     processor: str  # the installer's: x64 or x86
-    tests: bool
 
 
-# The 64-bit build is test-cross's; the 32-bit one has no tests, as no machine
-# here can run them.
-WINDOWS_X64 = WindowsBuild("windows", "x86_64-w64-mingw32", "x86_64-w64-mingw32-g++-posix", "x64", tests=True)
-WINDOWS_X86 = WindowsBuild("windows-i686", "i686-w64-mingw32", "i686-w64-mingw32-g++-posix", "x86", tests=False)
+# Both are built with their tests. The 64-bit build is test-cross's too; the
+# 32-bit one's tests run in an i386 root (scripts/test-windows-i686).
+WINDOWS_X64 = WindowsBuild("windows", "x86_64-w64-mingw32", "x86_64-w64-mingw32-g++-posix", "x64")
+WINDOWS_X86 = WindowsBuild("windows-i686", "i686-w64-mingw32", "i686-w64-mingw32-g++-posix", "x86")
 PACKAGES = ROOT / "build" / "package"
 
 
@@ -93,7 +92,7 @@ def windows_packages():
     PACKAGES.mkdir(parents=True, exist_ok=True)
     made = []
     for windows in [WINDOWS_X64, WINDOWS_X86]:
-        build = build_project(windows.name, windows.toolchain, ["windows_packages"], windows.tests)
+        build = build_project(windows.name, windows.toolchain, ["windows_packages"])
         for artefact in sorted((build / "packaging" / "windows").glob(f"kelbrin-*-{windows.processor}.*")):
             for old in PACKAGES.glob(f"kelbrin-*-{windows.processor}{artefact.suffix}"):
                 old.unlink()
