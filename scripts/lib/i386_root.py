@@ -11,7 +11,7 @@ on a 64-bit Debian, which never gets the i386 architecture.
 
 `make` makes the root with debootstrap from the machine's own apt mirror and
 installs the packages with apt inside it; a stamp of what it was made from
-(the mirror, the apt sources, the packages, the steps' version) is written
+(the steps' version, the apt sources, the packages, the locales) is written
 last, and a root whose stamp differs from today's recipe, or which has none,
 is made afresh. Everything that mounts happens in a command started by
 `namespaced`: in new mount and pid namespaces, so that no mount is ever seen
@@ -110,14 +110,20 @@ def namespaced(command):
 def host_debian_sources():
     """The machine's apt sources of SUITE and its updates and security, main
     only, as "URI RELEASE main": where its own packages come from."""
-    listing = subprocess.run(["apt-get", "indextargets", "--format", "$(TARGET_OF) $(RELEASE) $(COMPONENT) $(REPO_URI)"],
-                             capture_output=True, text=True, check=True).stdout
+    listing = subprocess.run(
+        ["apt-get", "indextargets", "--format", "$(TARGET_OF) $(RELEASE) $(COMPONENT) $(REPO_URI)"],
+        capture_output=True, text=True, check=True).stdout
     sources = set()
     for line in listing.splitlines():
         kind, release, component, uri = line.split()
         if kind == "deb" and component == "main" and (release == SUITE or release.startswith(SUITE + "-")):
             sources.add(f"{uri} {release} main")
     return sorted(sources)
+
+
+def host_mirror():
+    """Where the machine's apt gets SUITE's main component, or None."""
+    return next((source.split()[0] for source in host_debian_sources() if source.split()[1] == SUITE), None)
 
 
 def host_acquire_settings():
@@ -179,10 +185,6 @@ class DebianRoot:
                           *(f"deb {source}" for source in sources), *host_acquire_settings(),
                           f"packages {' '.join(self.packages)}", *(f"locale {name}" for name in self.locales)]) + "\n"
 
-    def mirror(self):
-        """Where the machine's apt gets SUITE's main component."""
-        return next((source.split()[0] for source in host_debian_sources() if source.split()[1] == SUITE), None)
-
     def is_current(self):
         return self.stamp.is_file() and self.tree.is_dir() and self.stamp.read_text() == self.recipe()
 
@@ -192,26 +194,29 @@ class DebianRoot:
         whose mount namespace takes debootstrap's and apt's mounts away. The
         tools' output goes to LOG."""
         recipe = self.recipe()
-        mirror = self.mirror()
+        mirror = host_mirror()
         if mirror is None:
             raise RuntimeError(f"no Debian {SUITE} main source in this machine's apt configuration")
+
+        def logged(command):
+            run(command, stdout=log, stderr=subprocess.STDOUT)
+
         self.stamp.unlink(missing_ok=True)
         new = self.home / "root.new"
         remove_tree(new)
-        run(["debootstrap", f"--arch={self.arch}", "--variant=minbase", "--components=main", SUITE, new, mirror],
-            stdout=log, stderr=subprocess.STDOUT)
-        (new / "etc" / "apt" / "sources.list").write_text("".join(f"deb {source}\n" for source in host_debian_sources()))
-        (new / "etc" / "apt" / "apt.conf.d" / "90host").write_text("".join(f"{line}\n" for line in host_acquire_settings()))
+        logged(["debootstrap", f"--arch={self.arch}", "--variant=minbase", "--components=main", SUITE, new, mirror])
+        apt = new / "etc" / "apt"
+        (apt / "sources.list").write_text("".join(f"deb {source}\n" for source in host_debian_sources()))
+        (apt / "apt.conf.d" / "90host").write_text("".join(f"{line}\n" for line in host_acquire_settings()))
         packages = list(self.packages) + (["locales"] if self.locales else [])
         with mounted(new):
             chroot = ["chroot", new, "/usr/bin/env", f"PATH={ROOT_PATH}", "DEBIAN_FRONTEND=noninteractive"]
-            run(chroot + ["apt-get", "update"], stdout=log, stderr=subprocess.STDOUT)
-            run(chroot + ["apt-get", "install", "-y", "--no-install-recommends", *packages], stdout=log,
-                stderr=subprocess.STDOUT)
+            logged(chroot + ["apt-get", "update"])
+            logged(chroot + ["apt-get", "install", "-y", "--no-install-recommends", *packages])
             if self.locales:
                 (new / "etc" / "locale.gen").write_text("".join(f"{name}\n" for name in self.locales))
-                run(chroot + ["locale-gen"], stdout=log, stderr=subprocess.STDOUT)
-            run(chroot + ["apt-get", "clean"], stdout=log, stderr=subprocess.STDOUT)
+                logged(chroot + ["locale-gen"])
+            logged(chroot + ["apt-get", "clean"])
         remove_tree(self.tree)
         new.rename(self.tree)
         self.stamp.write_text(recipe)
