@@ -41,7 +41,7 @@ def build_project(name, toolchain, targets=(), tests=True):
                         ["-DBUILD_GMOCK=OFF", f"-DCMAKE_INSTALL_PREFIX={gtest}"])
             run(["cmake", "--install", directory / "googletest"], stdout=subprocess.DEVNULL)
         # Tests are listed when ctest runs, not at build time under the emulator.
-        options += [f"-DGTest_DIR={gtest / 'lib' / 'cmake' / 'GTest'}",
+        options += ["-DKELBRIN_BUILD_TESTS=ON", f"-DGTest_DIR={gtest / 'lib' / 'cmake' / 'GTest'}",
                     "-DCMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE=PRE_TEST"]
     else:
         options.append("-DKELBRIN_BUILD_TESTS=OFF")
