@@ -8,40 +8,25 @@
 set -euo pipefail
 program=$1
 title=$2
-command -v weston >/dev/null || { echo "no weston: skipped"; exit 77; }
+source "$(dirname "$0")/../lib/session.sh"
+session_needs weston
 compgen -G "/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so" >/dev/null ||
   { echo "no Qt wayland platform plugin: skipped"; exit 77; }
-source "$(dirname "$0")/../lib/private_display.sh"
-
-work=$(mktemp -d)
-app=""
-cleanup() {
-  [ -z "$app" ] || kill "$app" 2>/dev/null || true
-  private_display_stop
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-private_display_start --wayland || fail "no Wayland display"
+session_start --wayland
 
 # Under LeakSanitizer: the wayland client library's own allocations outlive
 # the program (Qt's plugin does not tear its connection down at exit).
 printf 'leak:libwayland-client.so\n' >"$work/leaks.supp"
-LSAN_OPTIONS="suppressions=$work/leaks.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}" WAYLAND_DEBUG=client \
-  "$program" 2>"$work/protocol" &
-app=$!
+# The client's protocol log goes to stderr, where the window's drawing shows.
+session_launch LSAN_OPTIONS="suppressions=$work/leaks.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}" WAYLAND_DEBUG=client
 drawn() {
-  grep -qF ".set_title(\"$title\")" "$work/protocol" &&
-    grep -q 'xdg_surface@[0-9]*\.ack_configure' "$work/protocol" &&
-    grep -q 'wl_surface@[0-9]*\.attach(wl_buffer@' "$work/protocol"
+  grep -qF ".set_title(\"$title\")" "$work/stderr" &&
+    grep -q 'xdg_surface@[0-9]*\.ack_configure' "$work/stderr" &&
+    grep -q 'wl_surface@[0-9]*\.attach(wl_buffer@' "$work/stderr"
 }
 for _ in $(seq 300); do drawn && break; kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
-drawn || fail "the window was not drawn: $(grep -v '^\[' "$work/protocol" | tail -5)"
+drawn || fail "the window was not drawn: $(session_said | tail -5)"
 
 kill -TERM "$app"
-status=0
-wait "$app" || status=$?
-app=""
-[ "$status" -eq 0 ] || fail "exit status $status after SIGTERM: $(grep -v '^\[' "$work/protocol" | tail -5)"
+session_expect_exit "SIGTERM"
 echo "PASS"

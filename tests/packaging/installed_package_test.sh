@@ -3,8 +3,9 @@
 # installs the .deb with apt, checks what it pulled in and that the installed
 # programs, desktop files and manual pages work, then purges it and checks that
 # nothing of it is left.
-# Usage: installed_package_test.sh DIR, where DIR holds the .deb and
-# expected-transcript (solve_transcript.sh of the source build's kelbrin-solve).
+# Usage: installed_package_test.sh DIR, where DIR holds the .deb,
+# expected-transcript (solve_transcript.sh of the source build's kelbrin-solve)
+# and FormDescription.json (the window description, as the source build wrote it).
 set -euo pipefail
 dir=$1
 here=$(cd "$(dirname "$0")" && pwd)
@@ -87,7 +88,7 @@ done
 kill "$pid" "$server"
 wait "$pid" "$server" || true
 unset DISPLAY
-python3 "$here/window_on_screen.py" "$here/../../form/FormDescription.h" /tmp/page-s.xwd /tmp/page-v.xwd /tmp/page-a.xwd ||
+python3 "$here/window_on_screen.py" "$dir/FormDescription.json" /tmp/page-s.xwd /tmp/page-v.xwd /tmp/page-a.xwd ||
   fail "the window does not show as designed"
 
 step "apt-get purge kelbrin leaves nothing behind"

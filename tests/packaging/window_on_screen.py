@@ -4,22 +4,22 @@ pages at 96 dpi: the edit boxes sit at their designed places, every label that
 names an edit box is as wide as designed in the font the system gave the
 window, and each group box's caption sits on its frame's top line.
 
-The places, sizes and captions are read from the form's description, so that
-they are written down once.
+The places, sizes and captions are the window description's, as the build
+wrote it (FormDescription.json, tests/lib/form_description.py), so that they
+are written down once.
 
-Usage: window_on_screen.py FORM_DESCRIPTION PAGE1.xwd PAGE2.xwd PAGE3.xwd
+Usage: window_on_screen.py FormDescription.json PAGE1.xwd PAGE2.xwd PAGE3.xwd
 (TabSheet1, TabSheet2 and TabSheet3 shown in turn). Exits 1 with the reasons.
 """
 
 import collections
-import re
 import struct
 import sys
+from pathlib import Path
 
-ENTRY = r'\("(\w+)", "(\w+)", \{(\d+), (\d+), (\d+), (\d+)\}'
-LABEL = re.compile(r'form_entries::Label' + ENTRY + r', "([^"]*)", "(\w+)"\)')
-EDIT = re.compile(r'form_entries::(?:Input|Result)' + ENTRY)
-GROUP_BOX = re.compile(r'form_entries::GroupBox' + ENTRY)
+sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "lib"))
+import form_description  # noqa: E402
+
 WHITE = (255, 255, 255)
 
 
@@ -76,12 +76,15 @@ class Screen:
 
 
 def read_form(path):
-    with open(path, encoding="utf-8") as source:
-        text = source.read()
-    bounds = lambda m: tuple(int(m.group(i)) for i in range(3, 7))
-    labels = [(m.group(1), m.group(2), bounds(m), m.group(7), m.group(8)) for m in LABEL.finditer(text)]
-    edits = {m.group(1): (m.group(2), bounds(m)) for m in EDIT.finditer(text)}
-    boxes = [(m.group(1), m.group(2), bounds(m)) for m in GROUP_BOX.finditer(text)]
+    """The labels that name an edit box, (name, parent, bounds, caption, edit
+    box), the edit boxes, {name: (parent, bounds)}, and the group boxes, (name,
+    parent, bounds); bounds as (left, top, width, height)."""
+    controls = form_description.load(path).controls
+    bounds = lambda control: (control.bounds.left, control.bounds.top, control.bounds.width, control.bounds.height)
+    of_kind = lambda kind: [control for control in controls if control.kind == kind]
+    labels = [(c.name, c.parent, bounds(c), c.text, c.names) for c in of_kind("Label") if c.names]
+    edits = {c.name: (c.parent, bounds(c)) for c in of_kind("Edit")}
+    boxes = [(c.name, c.parent, bounds(c)) for c in of_kind("GroupBox")]
     if not labels or not edits or not boxes:
         raise SystemExit(f"{path}: no labels, edit boxes or group boxes found")
     return labels, edits, boxes

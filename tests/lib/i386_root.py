@@ -33,15 +33,13 @@ import sys
 import tempfile
 from pathlib import Path
 
+from build import run
+
 SUITE = "bookworm"
 # Bumped when the steps of `make` change, so that roots made the old way are made afresh.
 STEPS_VERSION = 1
 # The commands' search path inside the root: the root's own programs, never the machine's.
 ROOT_PATH = "/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin"
-
-
-def run(command, **kwargs):
-    subprocess.run([str(part) for part in command], check=True, **kwargs)
 
 
 # What this machine offers -----------------------------------------------------

@@ -1,20 +1,41 @@
-"""Building the project with one of the toolchain files in cmake/, in
-build/cross/NAME, for scripts/test-cross and scripts/test-windows. Both build
-64-bit Windows in the same directory with the same options, so whichever runs
-second builds only what the first did not."""
+"""Building the project for the scripts: a tree of one of the CMake presets
+(build/PRESET, or a tree of its own with extra options), a cross build with
+one of the toolchain files in cmake/ (build/cross/NAME), and the Windows
+installers and zips. scripts/test-cross and scripts/test-windows build 64-bit
+Windows in the same directory with the same options, so whichever runs second
+builds only what the first did not. Every build runs with two jobs under nice:
+the machines are shared."""
 
 import dataclasses
-import re
 import shutil
 import subprocess
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
-BUILD = ROOT / "build" / "cross"
+CROSS = ROOT / "build" / "cross"
 
 
 def run(command, **kwargs):
     subprocess.run([str(part) for part in command], check=True, **kwargs)
+
+
+def make(tree, targets=(), quiet=False):
+    """Builds TARGETS (every target when none is named) of a configured TREE."""
+    target_options = ["--target", *targets] if targets else []
+    run(["nice", "cmake", "--build", tree, "-j2", *target_options], stdout=subprocess.DEVNULL if quiet else None)
+
+
+def build_preset(preset, targets=(), tree=None, options=()):
+    """Configures TREE (build/PRESET by default) with the configure preset PRESET
+    and OPTIONS, builds TARGETS quietly and returns the tree. Configuring every
+    time is cheap once the tree exists, and keeps it to the preset's settings."""
+    tree = Path(tree) if tree else ROOT / "build" / preset
+    run(["cmake", "--preset", preset, "-B", tree, *options], cwd=ROOT, stdout=subprocess.DEVNULL)
+    make(tree, targets, quiet=True)
+    return tree
+
+
+# Cross builds -------------------------------------------------------------------
 
 
 def cmake_build(source, build, toolchain, options, targets=()):
@@ -22,42 +43,31 @@ def cmake_build(source, build, toolchain, options, targets=()):
     if toolchain:
         configure.append(f"-DCMAKE_TOOLCHAIN_FILE={toolchain}")
     run(configure + options, stdout=subprocess.DEVNULL)
-    target_options = ["--target", *targets] if targets else []
-    run(["cmake", "--build", build, "-j2", *target_options])
+    make(build, targets)
 
 
-def build_project(name, toolchain, targets=(), tests=True):
-    """Builds TARGETS (every target when none is named) of the project for the
-    toolchain cmake/TOOLCHAIN.cmake in build/cross/NAME/kelbrin and returns
-    that directory. With TESTS, GoogleTest is first built for the target from
-    Debian's source, once; without, the tests are left out."""
-    directory = BUILD / name
+def build_project(name, toolchain, targets=()):
+    """Builds TARGETS (every target when none is named) of the project with its
+    tests for the toolchain cmake/TOOLCHAIN.cmake in build/cross/NAME/kelbrin
+    and returns that directory. GoogleTest is first built for the target from
+    Debian's source, once."""
+    directory = CROSS / name
     toolchain_file = ROOT / "cmake" / f"{toolchain}.cmake"
-    options = ["-DKELBRIN_BUILD_APP=OFF"]
-    if tests:
-        gtest = directory / "googletest-install"
-        if not (gtest / "lib" / "cmake" / "GTest").is_dir():
-            cmake_build("/usr/src/googletest", directory / "googletest", toolchain_file,
-                        ["-DBUILD_GMOCK=OFF", f"-DCMAKE_INSTALL_PREFIX={gtest}"])
-            run(["cmake", "--install", directory / "googletest"], stdout=subprocess.DEVNULL)
-        # Tests are listed when ctest runs, not at build time under the emulator.
-        options += [f"-DGTest_DIR={gtest / 'lib' / 'cmake' / 'GTest'}",
-                    "-DCMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE=PRE_TEST"]
-    else:
-        options.append("-DKELBRIN_BUILD_TESTS=OFF")
+    gtest = directory / "googletest-install"
+    if not (gtest / "lib" / "cmake" / "GTest").is_dir():
+        cmake_build("/usr/src/googletest", directory / "googletest", toolchain_file,
+                    ["-DBUILD_GMOCK=OFF", f"-DCMAKE_INSTALL_PREFIX={gtest}"])
+        run(["cmake", "--install", directory / "googletest"], stdout=subprocess.DEVNULL)
+    # Tests are listed when ctest runs, not at build time under the emulator.
+    options = ["-DKELBRIN_BUILD_APP=OFF", "-DKELBRIN_BUILD_TESTS=ON",
+               f"-DGTest_DIR={gtest / 'lib' / 'cmake' / 'GTest'}", "-DCMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE=PRE_TEST"]
     cmake_build(ROOT, directory / "kelbrin", toolchain_file, options, targets)
     return directory / "kelbrin"
 
 
 def wine_prefix(name):
     """The wine prefix of the Windows build build/cross/NAME."""
-    return BUILD / name / "wine"
-
-
-def main_caption(build):
-    """The main window's caption as the build directory BUILD made it, version and all."""
-    header = (build / "generated" / "ProjectVersion.h").read_text(encoding="utf-8")
-    return re.search(r'#define KELBRIN_MAIN_CAPTION "(.*)"', header).group(1)
+    return CROSS / name / "wine"
 
 
 def check_backend(compiler, backend):

@@ -1,0 +1,130 @@
+// Writes the window description as JSON: the window's caption, stored place and
+// size, starting page and font, the application title, and every control with
+// its fields. The scripts that drive or check the window from outside (the
+// Windows checks, the monkey, the start-up benchmarks, the installed package's
+// look on the screen) read it instead of typing a place, a size or a caption
+// again, or parsing this C++.
+//
+// Every field is written under its name in the table, one line each, so that a
+// new field of FormControl or FormWindow is one more line here.
+//
+// Usage: kelbrin-form-json OUTPUT.json
+
+#include <cstdio>
+#include <fstream>
+#include <initializer_list>
+#include <iostream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "ApplicationTitle.h"
+#include "FormDescription.h"
+
+namespace kelbrin {
+namespace {
+
+std::string Quoted(std::string_view text) {
+  std::string quoted = "\"";
+  for (const char c : text) {
+    if (c == '"' || c == '\\') {
+      quoted += '\\';
+      quoted += c;
+    } else if (static_cast<unsigned char>(c) < 0x20) {
+      char escape[7];
+      std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(c));
+      quoted += escape;
+    } else {
+      quoted += c;  // UTF-8 goes through as it is: JSON is UTF-8
+    }
+  }
+  return quoted + '"';
+}
+
+std::string Number(int value) { return std::to_string(value); }
+
+std::string Boolean(bool value) { return value ? "true" : "false"; }
+
+using Field = std::pair<std::string_view, std::string>;
+
+std::string Object(std::initializer_list<Field> fields) {
+  std::string object = "{";
+  for (const auto& [name, value] : fields) {
+    if (object.size() > 1) object += ", ";
+    object += Quoted(name) + ": " + value;
+  }
+  return object + "}";
+}
+
+std::string_view ClassName(ControlClass kind) {
+  switch (kind) {
+    case ControlClass::PageControl: return "PageControl";
+    case ControlClass::TabSheet: return "TabSheet";
+    case ControlClass::Label: return "Label";
+    case ControlClass::Edit: return "Edit";
+    case ControlClass::Button: return "Button";
+    case ControlClass::GroupBox: return "GroupBox";
+    case ControlClass::Panel: return "Panel";
+  }
+  throw std::invalid_argument("a control class without a name");
+}
+
+std::string BoundsJson(const Bounds& bounds) {
+  return Object({{"left", Number(bounds.left)},
+                 {"top", Number(bounds.top)},
+                 {"width", Number(bounds.width)},
+                 {"height", Number(bounds.height)}});
+}
+
+std::string ControlJson(const FormControl& control) {
+  return Object({{"name", Quoted(control.name)},
+                 {"kind", Quoted(ClassName(control.kind))},
+                 {"parent", Quoted(control.parent)},
+                 {"bounds", BoundsJson(control.bounds)},
+                 {"text", Quoted(control.text)},
+                 {"tabOrder", Number(control.tabOrder)},
+                 {"tabStop", Boolean(control.tabStop)},
+                 {"readOnly", Boolean(control.readOnly)},
+                 {"names", Quoted(control.names)}});
+}
+
+std::string WindowJson(const FormWindow& window) {
+  return Object({{"name", Quoted(kFormName)},
+                 {"caption", Quoted(window.caption)},
+                 {"outer", BoundsJson(window.outer)},
+                 {"activePage", Quoted(window.activePage)},
+                 {"fontFace", Quoted(window.fontFace)},
+                 {"fontPixelHeight", Number(window.fontPixelHeight)},
+                 {"designPixelsPerInch", Number(window.designPixelsPerInch)},
+                 {"designTextHeight", Number(window.designTextHeight)}});
+}
+
+// One control a line, in the table's order, so that the file reads like the table.
+std::string DescriptionJson() {
+  std::string controls;
+  for (const FormControl& control : kForm1Controls) {
+    controls += controls.empty() ? "\n    " : ",\n    ";
+    controls += ControlJson(control);
+  }
+  return "{\n  " + Quoted("applicationTitle") + ": " + Quoted(kApplicationTitle) + ",\n  " + Quoted("window") +
+         ": " + WindowJson(kForm1) + ",\n  " + Quoted("controls") + ": [" + controls + "\n  ]\n}\n";
+}
+
+}  // namespace
+}  // namespace kelbrin
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::cerr << "usage: kelbrin-form-json OUTPUT.json\n";
+    return 2;
+  }
+  std::ofstream out(argv[1], std::ios::binary);
+  out << kelbrin::DescriptionJson();
+  out.close();
+  if (!out) {
+    std::cerr << "kelbrin-form-json: cannot write " << argv[1] << '\n';
+    return 1;
+  }
+  return 0;
+}
