@@ -46,25 +46,21 @@ def cmake_build(source, build, toolchain, options, targets=()):
     make(build, targets)
 
 
-def build_project(name, toolchain, targets=(), tests=True):
-    """Builds TARGETS (every target when none is named) of the project for the
-    toolchain cmake/TOOLCHAIN.cmake in build/cross/NAME/kelbrin and returns
-    that directory. With TESTS, GoogleTest is first built for the target from
-    Debian's source, once; without, the tests are left out."""
+def build_project(name, toolchain, targets=()):
+    """Builds TARGETS (every target when none is named) of the project with its
+    tests for the toolchain cmake/TOOLCHAIN.cmake in build/cross/NAME/kelbrin
+    and returns that directory. GoogleTest is first built for the target from
+    Debian's source, once."""
     directory = CROSS / name
     toolchain_file = ROOT / "cmake" / f"{toolchain}.cmake"
-    options = ["-DKELBRIN_BUILD_APP=OFF"]
-    if tests:
-        gtest = directory / "googletest-install"
-        if not (gtest / "lib" / "cmake" / "GTest").is_dir():
-            cmake_build("/usr/src/googletest", directory / "googletest", toolchain_file,
-                        ["-DBUILD_GMOCK=OFF", f"-DCMAKE_INSTALL_PREFIX={gtest}"])
-            run(["cmake", "--install", directory / "googletest"], stdout=subprocess.DEVNULL)
-        # Tests are listed when ctest runs, not at build time under the emulator.
-        options += ["-DKELBRIN_BUILD_TESTS=ON", f"-DGTest_DIR={gtest / 'lib' / 'cmake' / 'GTest'}",
-                    "-DCMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE=PRE_TEST"]
-    else:
-        options.append("-DKELBRIN_BUILD_TESTS=OFF")
+    gtest = directory / "googletest-install"
+    if not (gtest / "lib" / "cmake" / "GTest").is_dir():
+        cmake_build("/usr/src/googletest", directory / "googletest", toolchain_file,
+                    ["-DBUILD_GMOCK=OFF", f"-DCMAKE_INSTALL_PREFIX={gtest}"])
+        run(["cmake", "--install", directory / "googletest"], stdout=subprocess.DEVNULL)
+    # Tests are listed when ctest runs, not at build time under the emulator.
+    options = ["-DKELBRIN_BUILD_APP=OFF", "-DKELBRIN_BUILD_TESTS=ON",
+               f"-DGTest_DIR={gtest / 'lib' / 'cmake' / 'GTest'}", "-DCMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE=PRE_TEST"]
     cmake_build(ROOT, directory / "kelbrin", toolchain_file, options, targets)
     return directory / "kelbrin"
 
@@ -91,13 +87,12 @@ class WindowsBuild:
     toolchain: str  # cmake/<toolchain>.cmake
     compiler: str  # the C++ compiler that toolchain file names
     processor: str  # the installer's: x64 or x86
-    tests: bool
 
 
-# The 64-bit build is test-cross's; the 32-bit one has no tests, as no machine
-# here can run them.
-WINDOWS_X64 = WindowsBuild("windows", "x86_64-w64-mingw32", "x86_64-w64-mingw32-g++-posix", "x64", tests=True)
-WINDOWS_X86 = WindowsBuild("windows-i686", "i686-w64-mingw32", "i686-w64-mingw32-g++-posix", "x86", tests=False)
+# Both are built with their tests. The 64-bit build is test-cross's too; the
+# 32-bit one's tests run in an i386 root (scripts/test-windows-i686).
+WINDOWS_X64 = WindowsBuild("windows", "x86_64-w64-mingw32", "x86_64-w64-mingw32-g++-posix", "x64")
+WINDOWS_X86 = WindowsBuild("windows-i686", "i686-w64-mingw32", "i686-w64-mingw32-g++-posix", "x86")
 PACKAGES = ROOT / "build" / "package"
 
 
@@ -107,7 +102,7 @@ def windows_packages():
     PACKAGES.mkdir(parents=True, exist_ok=True)
     made = []
     for windows in [WINDOWS_X64, WINDOWS_X86]:
-        build = build_project(windows.name, windows.toolchain, ["windows_packages"], windows.tests)
+        build = build_project(windows.name, windows.toolchain, ["windows_packages"])
         for artefact in sorted((build / "packaging" / "windows").glob(f"kelbrin-*-{windows.processor}.*")):
             for old in PACKAGES.glob(f"kelbrin-*-{windows.processor}{artefact.suffix}"):
                 old.unlink()

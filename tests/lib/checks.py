@@ -1,9 +1,13 @@
 """What every checking script needs: the failure it stops with, a wait with a
 deadline that says what it waited for, and steps that show where the time goes."""
 
+import os
 import time
 
-START = time.monotonic()
+# The run's start. A script's own processes inherit it, so that a part of the
+# run done by another process (in new namespaces, say) goes on counting from
+# it; the monotonic clock is the machine's.
+START = float(os.environ.setdefault("KELBRIN_RUN_START", str(time.monotonic())))
 
 
 class Failure(Exception):
@@ -11,7 +15,7 @@ class Failure(Exception):
 
 
 def step(text):
-    """Prints the step with the minutes since the script started."""
+    """Prints the step with the minutes since the run started."""
     print(f"== {text} ({(time.monotonic() - START) / 60:.1f} min)", flush=True)
 
 
