@@ -6,11 +6,12 @@
 #include <QApplication>
 
 #include "ApplicationTitle.h"  // also the window class the desktop groups the program's windows by
+#include "ProjectVersion.h"
 
 namespace kelbrin {
 
 // The desktop entry (and icon name) the desktop matches the running program to.
-inline constexpr char kDesktopFileName[] = "org.kelbrin.megoldo";
+inline constexpr char kDesktopFileName[] = KELBRIN_APP_ID;
 
 class Application : public QApplication {
  public:

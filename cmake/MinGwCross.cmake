@@ -15,7 +15,9 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# The C++ runtime linked in, so that a program runs without MinGW's DLLs beside it.
-set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
+# The C++ runtime linked in, so that a program runs without MinGW's DLLs beside
+# it; and no time of linking in the PE header, which MinGW's linker otherwise
+# writes there, so that the same sources link to the same bytes.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -Wl,--no-insert-timestamp")
 
 set(CMAKE_CROSSCOMPILING_EMULATOR wine)

@@ -3,13 +3,14 @@
 # desktop entry, icons and AppStream metadata in their standard places, the
 # entry and the metadata validate there, and the metadata and the manual pages
 # carry the project's version and release date.
-# Usage: install_test.sh CMAKE BUILD_DIR VERSION RELEASE_DATE.
+# Usage: install_test.sh CMAKE BUILD_DIR VERSION RELEASE_DATE APP_ID.
 # Exit status 77 (skipped) without the validators.
 set -euo pipefail
 cmake=$1
 build=$2
 version=$3
 release_date=$4
+id=$5
 for tool in desktop-file-validate appstreamcli; do
   command -v "$tool" >/dev/null || { echo "no $tool: skipped"; exit 77; }
 done
@@ -19,7 +20,6 @@ trap 'rm -rf "$prefix"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 "$cmake" --install "$build" --prefix "$prefix" >/dev/null
-id=org.kelbrin.megoldo
 entry=$prefix/share/applications/$id.desktop
 for file in bin/kelbrin bin/kelbrin-solve share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
             share/icons/hicolor/32x32/apps/$id.png share/icons/hicolor/scalable/apps/$id.svg \

@@ -14,6 +14,7 @@
 #include "Application.h"
 #include "DecimalMark.h"
 #include "ErrorBoxProbe.h"
+#include "ProjectVersion.h"
 #include "RegionalSettings.h"
 #include "Unit1.h"
 
@@ -64,7 +65,7 @@ class LifecycleTest : public QObject {
 
   void nameAndWindowClassAreTheApplicationTitle() {
     QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("VUvevavav"));
-    QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("org.kelbrin.megoldo"));
+    QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral(KELBRIN_APP_ID));
   }
 
   void mainIconIsOurs32x32() {

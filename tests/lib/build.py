@@ -16,7 +16,13 @@ CROSS = ROOT / "build" / "cross"
 
 
 def run(command, **kwargs):
-    subprocess.run([str(part) for part in command], check=True, **kwargs)
+    """Runs COMMAND, whose parts may be paths; a failure raises."""
+    return subprocess.run([str(part) for part in command], check=True, **kwargs)
+
+
+def output(command, **kwargs):
+    """What COMMAND writes on its standard output, as text."""
+    return run(command, capture_output=True, text=True, **kwargs).stdout
 
 
 def make(tree, targets=(), quiet=False):

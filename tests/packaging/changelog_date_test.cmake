@@ -1,9 +1,10 @@
-# debian_changelog_date against GNU date, over the days its arithmetic could get
+# debian_changelog_date and utc_noon_epoch (the packages' time in a build given
+# no SOURCE_DATE_EPOCH) against GNU date, over the days their arithmetic could get
 # wrong: the epoch, January and February (counted in the year before), leap days,
 # the century years that are and are not leap years, and month ends. It must also
 # hand back the caller's SOURCE_DATE_EPOCH, which reproducible builds set.
 # Usage: cmake -DSOURCE_DIR=... -P changelog_date_test.cmake
-include(${SOURCE_DIR}/cmake/DebianChangelogDate.cmake)
+include(${SOURCE_DIR}/cmake/ReleaseDate.cmake)
 
 set(days
   1970-01-01  # the epoch itself
@@ -28,6 +29,14 @@ foreach(day ${days})
                   COMMAND_ERROR_IS_FATAL ANY)
   if(NOT actual STREQUAL expected)
     message(SEND_ERROR "${day}: expected '${expected}', got '${actual}'")
+    set(failed TRUE)
+  endif()
+  utc_noon_epoch(${day} actual_epoch)
+  execute_process(COMMAND date -u +%s -d "${day} 12:00"
+                  OUTPUT_VARIABLE expected_epoch OUTPUT_STRIP_TRAILING_WHITESPACE
+                  COMMAND_ERROR_IS_FATAL ANY)
+  if(NOT actual_epoch STREQUAL expected_epoch)
+    message(SEND_ERROR "${day} noon UTC: expected ${expected_epoch} s, got ${actual_epoch} s")
     set(failed TRUE)
   endif()
 endforeach()

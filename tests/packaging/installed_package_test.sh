@@ -53,9 +53,14 @@ wait "$pid" || status=$?
 
 step "the desktop files validate and the manual pages show"
 apt_get install --no-install-recommends desktop-file-utils appstream man-db >/dev/null
-desktop-file-validate /usr/share/applications/org.kelbrin.megoldo.desktop
-appstreamcli validate --no-net --pedantic /usr/share/metainfo/org.kelbrin.megoldo.metainfo.xml >/dev/null ||
-  fail "$(appstreamcli validate --no-net --pedantic /usr/share/metainfo/org.kelbrin.megoldo.metainfo.xml)"
+# The package's one desktop entry names the application id and the product name.
+entry=$(dpkg -L kelbrin | grep '^/usr/share/applications/[^/]*\.desktop$') || fail "the package has no desktop entry"
+[ "$(wc -l <<<"$entry")" -eq 1 ] || fail "the package has more than one desktop entry: $entry"
+metainfo=/usr/share/metainfo/$(basename "$entry" .desktop).metainfo.xml
+product_name=$(sed -n 's/^Name=//p' "$entry")
+desktop-file-validate "$entry"
+appstreamcli validate --no-net --pedantic "$metainfo" >/dev/null ||
+  fail "$(appstreamcli validate --no-net --pedantic "$metainfo")"
 # Each page as man shows it must hold its own NAME line.
 expect_page() {
   local text
@@ -77,7 +82,7 @@ for _ in $(seq 100); do [ -s /tmp/display ] && break; sleep 0.1; done
 export DISPLAY=":$(cat /tmp/display)"
 QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 kelbrin 2>/tmp/kelbrin.err &
 pid=$!
-main=$(timeout 30 xdotool search --sync --onlyvisible --name '^Kelbrin feladvány megoldó') ||
+main=$(timeout 30 xdotool search --sync --onlyvisible --name "^$product_name") ||
   fail "the window did not show: $(cat /tmp/kelbrin.err)"
 xdotool windowfocus --sync "${main%%$'\n'*}"
 for page in s v a; do
