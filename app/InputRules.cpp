@@ -1,10 +1,11 @@
-#include "KeyboardRules.h"
+#include "InputRules.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -12,13 +13,10 @@
 #include <utility>
 
 #include "FormDescription.h"
-#include "QtText.h"
 
 namespace kelbrin {
 
 namespace {
-
-using Action = KeyAnswer::Action;
 
 // Alt without Ctrl: Ctrl+Alt is how some keyboards type characters.
 bool IsAltCombination(Qt::KeyboardModifiers modifiers) {
@@ -56,27 +54,27 @@ Key ToKey(const QKeyEvent& event) {
   return key;
 }
 
-std::size_t IndexOf(std::string_view control) {
-  return static_cast<std::size_t>(&ControlNamed(control) - std::data(kFormControls));
+bool IsLeftPress(const QEvent& event) {
+  return (event.type() == QEvent::MouseButtonPress || event.type() == QEvent::MouseButtonDblClick) &&
+         static_cast<const QMouseEvent&>(event).button() == Qt::LeftButton;
 }
 
 }  // namespace
 
-KeyboardRules::KeyboardRules(QWidget& window, QWidget& content) : QObject(&window), window_(window) {
-  for (const FormControl& control : kFormControls)
-    widgets_.emplace_back(content.findChild<QWidget*>(ToQString(control.name)));
+InputRules::InputRules(QWidget& window, const FormControls& controls)
+    : QObject(&window), window_(window), controls_(controls) {
   window.installEventFilter(this);
   for (QWidget* w : window.findChildren<QWidget*>()) w->installEventFilter(this);
-  for (QTabWidget* pages : content.findChildren<QTabWidget*>()) {
-    // A click on a tab moves the focus to the tab strip before the page changes.
-    pages->tabBar()->setFocusPolicy(Qt::StrongFocus);
-    connect(pages, &QTabWidget::currentChanged, this, &KeyboardRules::ApplyPageChangeRule);
+  for (const FormControl& control : kFormControls) {
+    if (control.kind != ControlClass::PageControl) continue;
+    connect(&controls_.Widget<QTabWidget>(control.name), &QTabWidget::currentChanged, this,
+            &InputRules::ApplyPageChangeRule);
   }
   // Given while the window is hidden, the focus arrives when it first activates.
-  if (const std::string_view first = FirstFocus(State()); !first.empty()) Widget(first).setFocus();
+  if (const std::string_view first = FirstFocus(State()); !first.empty()) controls_.Widget(first).setFocus();
 }
 
-bool KeyboardRules::eventFilter(QObject* watched, QEvent* event) {
+bool InputRules::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::ShortcutOverride:
       // Claiming every Alt combination keeps Qt's mnemonic shortcuts from
@@ -88,10 +86,17 @@ bool KeyboardRules::eventFilter(QObject* watched, QEvent* event) {
       // A key the focused widget ignores travels on to its parents; judge it once.
       if (watched != (window_.focusWidget() ? window_.focusWidget() : &window_)) return false;
       return Carry(DecideKey(State(), ToKey(*static_cast<QKeyEvent*>(event))));
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+      if (!IsLeftPress(*event)) return false;
+      if (const std::optional<Click> click = ClickOn(watched, *static_cast<QMouseEvent*>(event))) {
+        return Carry(DecideClick(State(), *click));
+      }
+      return false;
     case QEvent::FocusIn:
     case QEvent::FocusOut:
       if (auto* button = qobject_cast<QPushButton*>(watched)) {
-        button->setDefault(IsDrawnAsDefault(State(), ControlOf(button)));
+        button->setDefault(IsDrawnAsDefault(State(), controls_.ControlOf(button)));
       }
       return false;
     default:
@@ -102,57 +107,79 @@ bool KeyboardRules::eventFilter(QObject* watched, QEvent* event) {
 // Qt hides the pages that are not shown, so only a disabled page is
 // unavailable. A control destroyed with the window, whose focus moves while
 // its widgets go, is unavailable too.
-KeyboardState KeyboardRules::State() {
+FormState InputRules::State() {
   unavailable_.clear();
-  for (std::size_t i = 0; i < widgets_.size(); ++i) {
-    const QWidget* widget = widgets_[i];
-    const bool hidden = widget != nullptr && kFormControls[i].kind != ControlClass::TabSheet && widget->isHidden();
-    if (widget == nullptr || !widget->isEnabled() || hidden) unavailable_.push_back(kFormControls[i].name);
+  for (const FormControl& control : kFormControls) {
+    const QWidget* widget = controls_.Find(control.name);
+    const bool hidden = widget != nullptr && control.kind != ControlClass::TabSheet && widget->isHidden();
+    if (widget == nullptr || !widget->isEnabled() || hidden) unavailable_.push_back(control.name);
   }
   // The focus of this window while it is active; none while another window is.
   const QWidget* focused = QApplication::focusWidget();
   if (focused != nullptr && focused->window() != &window_) focused = nullptr;
-  return {ControlOf(focused), ActivePage(), unavailable_};
+  return {controls_.ControlOf(focused), ActivePage(), unavailable_};
 }
 
 // The page shown by the page control that holds the starting page.
-std::string_view KeyboardRules::ActivePage() const {
-  const auto* pages = static_cast<const QTabWidget*>(widgets_[IndexOf(ControlNamed(kForm1.activePage).parent)].data());
-  return pages != nullptr ? ControlOf(pages->currentWidget()) : std::string_view();
+std::string_view InputRules::ActivePage() const {
+  const auto* pages = static_cast<const QTabWidget*>(controls_.Find(ControlNamed(kForm1.activePage).parent));
+  return pages != nullptr ? controls_.ControlOf(pages->currentWidget()) : std::string_view();
 }
 
-// The control a widget belongs to: itself, or its nearest described ancestor
-// (the tab strip stands for its page control). Empty outside the controls.
-std::string_view KeyboardRules::ControlOf(const QWidget* widget) const {
-  for (const QWidget* w = widget; w != nullptr; w = w->parentWidget()) {
-    for (std::size_t i = 0; i < widgets_.size(); ++i)
-      if (widgets_[i] == w) return kFormControls[i].name;
+QTabWidget& InputRules::PageControlOf(std::string_view page) const {
+  return controls_.Widget<QTabWidget>(ControlNamed(page).parent);
+}
+
+// A press on a described control, or on a page control's tab strip, with the
+// tab under the pointer. Anything else (a scroll bar, the strip's own scroll
+// buttons) is the toolkit's.
+std::optional<Click> InputRules::ClickOn(const QObject* watched, const QMouseEvent& event) const {
+  const auto* widget = qobject_cast<const QWidget*>(watched);
+  const std::string_view control = controls_.ControlOf(widget);
+  if (control.empty()) return std::nullopt;
+  if (const auto* strip = qobject_cast<const QTabBar*>(widget)) {
+    const auto& pages = controls_.Widget<QTabWidget>(control);
+    if (strip != pages.tabBar()) return std::nullopt;
+    const int tab = strip->tabAt(event.position().toPoint());
+    return Click{control, tab < 0 ? std::string_view() : controls_.ControlOf(pages.widget(tab))};
   }
-  return {};
+  if (controls_.Find(control) != widget) return std::nullopt;
+  return Click{control, {}};
 }
 
-QWidget& KeyboardRules::Widget(std::string_view control) const { return *widgets_[IndexOf(control)]; }
-
-QTabWidget& KeyboardRules::PageControlOf(std::string_view page) const {
-  return static_cast<QTabWidget&>(Widget(ControlNamed(page).parent));
-}
-
-bool KeyboardRules::Carry(const KeyAnswer& answer) {
+bool InputRules::Carry(const KeyAnswer& answer) {
   switch (answer.action) {
-    case Action::PassToControl:
+    case KeyAnswer::Action::PassToControl:
       return false;
-    case Action::MoveFocus:
+    case KeyAnswer::Action::MoveFocus:
       FocusByKeyboard(answer.control);
       break;
-    case Action::SelectPage:
-      PageControlOf(answer.control).setCurrentWidget(&Widget(answer.control));
-      if (!answer.focus.empty()) FocusByKeyboard(answer.focus);
+    case KeyAnswer::Action::SelectPage:
+      PageControlOf(answer.control).setCurrentWidget(controls_.Find(answer.control));
       break;
-    case Action::Click:
-      static_cast<QAbstractButton&>(Widget(answer.control)).click();  // the focus stays where it was
+    case KeyAnswer::Action::Click:
+      controls_.Widget<QAbstractButton>(answer.control).click();  // the focus stays where it was
       break;
-    case Action::Nothing:
+    case KeyAnswer::Action::Nothing:
       break;
+  }
+  return true;
+}
+
+// Qt has given the focus by the widget's focus policy before the press gets
+// here, and an edit box or a button does the rest itself: the caret goes
+// where the click was, a button clicks when the button is let go over it.
+bool InputRules::Carry(const ClickAnswer& answer) {
+  switch (answer.action) {
+    case ClickAnswer::Action::SelectTab:
+      controls_.Widget<QTabWidget>(answer.control).tabBar()->setFocus(Qt::MouseFocusReason);
+      if (!answer.page.empty()) PageControlOf(answer.page).setCurrentWidget(controls_.Find(answer.page));
+      return true;
+    case ClickAnswer::Action::FocusEdit:
+    case ClickAnswer::Action::PressButton:
+      return false;
+    case ClickAnswer::Action::Nothing:
+      return true;
   }
   return true;
 }
@@ -160,8 +187,8 @@ bool KeyboardRules::Carry(const KeyAnswer& answer) {
 // As the keyboard moves the focus: an edit box selects its whole text, also
 // one that a page change has already focused the way a program does, which
 // selects nothing.
-void KeyboardRules::FocusByKeyboard(std::string_view control) {
-  QWidget& widget = Widget(control);
+void InputRules::FocusByKeyboard(std::string_view control) {
+  QWidget& widget = controls_.Widget(control);
   if (!widget.hasFocus()) {
     widget.setFocus(Qt::TabFocusReason);
   } else if (auto* edit = qobject_cast<QLineEdit*>(&widget)) {
@@ -169,13 +196,13 @@ void KeyboardRules::FocusByKeyboard(std::string_view control) {
   }
 }
 
-// However the page changed (a key, a click on a tab, the tab strip's arrows, a
-// program), Qt's page stack has already carried a focus that was inside the
-// page being left into the new one. A focus inside the new page is therefore
-// one that was inside the old page, and the rule sends it to the new page's
-// first tab stop.
-void KeyboardRules::ApplyPageChangeRule() {
-  const KeyboardState state = State();
+// The page-change rule, applied here alone, however the page changed (a key,
+// a click on a tab, the tab strip's arrows, a program). Qt's page stack has
+// already carried a focus that was inside the page being left into the new
+// one, so a focus inside the new page is one that was inside the old page,
+// and the rule sends it to the new page's first tab stop.
+void InputRules::ApplyPageChangeRule() {
+  const FormState state = State();
   if (const std::string_view first = FocusAfterPageChange(state, state.activePage); !first.empty()) {
     FocusByKeyboard(first);
   }

@@ -1,15 +1,15 @@
-#include "FormControls.h"
+#include "FormBuilder.h"
 
 #include <commctrl.h>
 
-#include <algorithm>
 #include <stdexcept>
 #include <string>
 
 #include "ContainerWindow.h"
+#include "FocusOrder.h"
+#include "FormMetrics.h"
 #include "PanelWindow.h"
 #include "WideText.h"
-#include "WindowText.h"
 
 namespace kelbrin {
 namespace {
@@ -17,8 +17,6 @@ namespace {
 // Control ids are the controls' places in the description, past the ids that
 // dialogs reserve for their standard buttons.
 constexpr int kFirstControlId = 100;
-
-size_t IndexOf(std::string_view control) { return static_cast<size_t>(&ControlNamed(control) - kFormControls); }
 
 struct NativeClass {
   const wchar_t* name;
@@ -60,6 +58,8 @@ HWND CreateChild(const NativeClass& native, std::string_view text, const Bounds&
                          GetModuleHandleW(nullptr), nullptr);
 }
 
+int IdOf(const FormControl& control) { return kFirstControlId + static_cast<int>(IndexOf(control.name)); }
+
 // The rectangle a page fills: the tab strip's display area, its top edge two
 // pixels below the row of tabs.
 RECT PageRect(HWND tabStrip) {
@@ -72,63 +72,42 @@ RECT PageRect(HWND tabStrip) {
   return display;
 }
 
-}  // namespace
-
-FormControls::FormControls(HWND content, const WindowFont& font) : windows_(std::size(kFormControls), nullptr) {
-  for (const FormControl& control : kFormControls) {
-    // A label that names an edit box comes just before it, which is how a
-    // screen reader finds the box's name.
-    if (!control.names.empty()) continue;
-    const HWND parent = IsOnWindow(control) ? content : windows_[IndexOf(control.parent)];
-    if (control.kind == ControlClass::Edit) {
-      for (const FormControl& label : kFormControls) {
-        if (label.names == control.name) windows_[IndexOf(label.name)] = Create(label, parent, font);
-      }
-    }
-    windows_[IndexOf(control.name)] =
-        control.kind == ControlClass::TabSheet ? CreatePage(control, parent) : Create(control, parent, font);
-  }
-  CreateGroupBoxFrames(font);
-}
-
-HWND FormControls::Create(const FormControl& control, HWND parent, const WindowFont& font) {
+HWND Create(const FormControl& control, HWND parent, const WindowFont& font) {
   Bounds place = font.Place(control.bounds);
-  // An edit box's height follows its font, whatever the stored height.
-  if (control.kind == ControlClass::Edit) place.height = font.lineHeight + 8;
-  const HWND window = CreateChild(NativeClassOf(control), control.text, place, parent,
-                                  kFirstControlId + static_cast<int>(IndexOf(control.name)));
+  if (control.kind == ControlClass::Edit) place.height = EditBoxHeight(font.lineHeight);
+  const HWND window = CreateChild(NativeClassOf(control), control.text, place, parent, IdOf(control));
   if (window == nullptr) throw std::runtime_error("cannot create the control " + std::string(control.name));
   SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(font.font.get()), FALSE);
-  if (control.kind == ControlClass::Label) FitLabelToText(window);
+  if (control.kind == ControlClass::Label) FitLabelToCaption(window, control.text);
   // Edit boxes have no length limit of their own; the system's default one
   // would cut a long paste short without a word.
   if (control.kind == ControlClass::Edit) SendMessageW(window, EM_SETLIMITTEXT, 0, 0);
   return window;
 }
 
-HWND FormControls::CreatePage(const FormControl& page, HWND tabStrip) {
+// A page is a tab on its strip and a window inside it, hidden but for the
+// starting page.
+HWND CreatePage(const FormControl& page, HWND tabStrip) {
   std::wstring caption = Widen(page.text);
   TCITEMW item{};
   item.mask = TCIF_TEXT;
   item.pszText = caption.data();
-  const int index = static_cast<int>(pages_.size());
-  TabCtrl_InsertItem(tabStrip, index, &item);
-  pages_.push_back(page.name);
+  TabCtrl_InsertItem(tabStrip, TabIndexOf(page.name), &item);
   const RECT rect = PageRect(tabStrip);
   NativeClass native = NativeClassOf(page);
   if (page.name != kForm1.activePage) native.style &= ~WS_VISIBLE;
   const HWND window = CreateChild(native, {}, {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top},
-                                  tabStrip, kFirstControlId + static_cast<int>(IndexOf(page.name)));
+                                  tabStrip, IdOf(page));
   if (window == nullptr) throw std::runtime_error("cannot create the page " + std::string(page.name));
-  if (page.name == kForm1.activePage) TabCtrl_SetCurSel(tabStrip, index);
+  if (page.name == kForm1.activePage) TabCtrl_SetCurSel(tabStrip, TabIndexOf(page.name));
   return window;
 }
 
 // Made last, so that each frame lies below the labels of its group box.
-void FormControls::CreateGroupBoxFrames(const WindowFont& font) {
+void CreateGroupBoxFrames(const FormControls& controls, const WindowFont& font) {
   for (const FormControl& control : kFormControls) {
     if (control.kind != ControlClass::GroupBox) continue;
-    const HWND box = windows_[IndexOf(control.name)];
+    const HWND box = controls.Window(control.name);
     RECT rect;
     GetClientRect(box, &rect);
     const HWND frame =
@@ -138,17 +117,33 @@ void FormControls::CreateGroupBoxFrames(const WindowFont& font) {
   }
 }
 
-HWND FormControls::Window(std::string_view control) const { return windows_[IndexOf(control)]; }
+}  // namespace
 
-const FormControl* FormControls::ControlOf(HWND window) const {
-  const auto found = std::ranges::find(windows_, window);
-  if (window == nullptr || found == windows_.end()) return nullptr;
-  return &kFormControls[found - windows_.begin()];
+FormControls BuildForm(HWND content, const WindowFont& font) {
+  std::vector<HWND> windows(std::size(kFormControls), nullptr);
+  const auto create = [&](const FormControl& control) {
+    const HWND parent = IsOnWindow(control) ? content : windows[IndexOf(control.parent)];
+    windows[IndexOf(control.name)] =
+        control.kind == ControlClass::TabSheet ? CreatePage(control, parent) : Create(control, parent, font);
+  };
+  for (const FormControl& control : kFormControls) {
+    // A label that names an edit box comes just before it, which is how a
+    // screen reader finds the box's name.
+    if (!control.names.empty()) continue;
+    if (control.kind == ControlClass::Edit) {
+      for (const FormControl& label : kFormControls) {
+        if (label.names == control.name) create(label);
+      }
+    }
+    create(control);
+  }
+  FormControls controls(content, std::move(windows));
+  CreateGroupBoxFrames(controls, font);
+  return controls;
 }
 
-void FitLabelToText(HWND label) {
-  std::wstring text = WindowTextOf(label);
-  if (text.empty()) text = L" ";
+void FitLabelToCaption(HWND label, std::string_view caption) {
+  const std::wstring text = Widen(LabelMeasuredText(caption));
   const WindowDc dc(label, reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)));
   RECT extent{};
   DrawTextW(dc.get(), text.c_str(), static_cast<int>(text.size()), &extent,

@@ -11,10 +11,14 @@
 #include <QTest>
 
 #include <memory>
+#include <string_view>
 
 #include "Application.h"
 #include "DecimalMark.h"
 #include "ErrorBoxProbe.h"
+#include "FormDescription.h"
+#include "FormGeometry.h"
+#include "QtText.h"
 #include "RegionalSettings.h"
 #include "Unit1.h"
 
@@ -35,6 +39,11 @@ inline QString FocusName() {
   return focused->objectName();
 }
 
+// FocusName()'s name for a described control.
+inline QString FocusNameOf(std::string_view control) {
+  return control == "PageControl1" ? QStringLiteral("tab strip") : kelbrin::ToQString(control);
+}
+
 // Puts the focus on a control by name, "tab strip" meaning PageControl1's tabs,
 // the way a program would: no text gets selected.
 inline void FocusOn(QWidget& form, const QString& name) {
@@ -43,7 +52,9 @@ inline void FocusOn(QWidget& form, const QString& name) {
 }
 
 // A new window, shown and active, with "." as the decimal mark: the tests run
-// with LC_ALL=C.UTF-8.
+// with LC_ALL=C.UTF-8. Under a window manager it is moved once more when the
+// manager tells its frame; a while is given for that, so that a click aimed
+// at a control lands on it.
 inline std::unique_ptr<TForm1> ShowWindow() {
   kelbrin::ReadRegionalSettings();
   if (!(kelbrin::RegionalDecimalMark() == kelbrin::DecimalMark{})) qFatal("the window tests need \".\" as the decimal mark");
@@ -51,6 +62,8 @@ inline std::unique_ptr<TForm1> ShowWindow() {
   form->show();
   form->activateWindow();
   if (!QTest::qWaitForWindowActive(form.get())) qFatal("the window did not activate");
+  static_cast<void>(
+      QTest::qWaitFor([&form] { return form->frameGeometry() == kelbrin::ToQRect(kelbrin::kForm1.outer); }, 2000));
   return form;
 }
 

@@ -38,7 +38,7 @@ class ShownForm {
   TForm1* operator->() { return &form_; }
 
   // The described control that has the focus; empty when none has.
-  std::string_view FocusedControl() const { return form_.KeyboardState().focused; }
+  std::string_view FocusedControl() const { return form_.Input().State().focused; }
 
  private:
   TForm1 form_;

@@ -10,10 +10,10 @@
 
 #include "ClickRecorder.h"
 #include "FormDescription.h"
-#include "KeyInput.h"
 #include "KeyboardCases.h"
 #include "RowName.h"
 #include "ShownForm.h"
+#include "UserInput.h"
 
 namespace kelbrin::keyboard_cases {
 
@@ -42,7 +42,7 @@ TEST_P(KeyboardTableTest, BehavesAsTheTableSays) {
   ShownForm form;
   ASSERT_TRUE(form.IsForeground()) << "the window did not become the foreground window";
   for (const auto& [control, text] : keyboard_cases::kStartingTexts) form->Texts().SetText(control, text);
-  form->ChangePage(c.page, {});
+  form->Input().ChangePage(c.page);
   SetFocus(form->Control(c.focus));
   // Focused from the program, an edit box starts with nothing selected.
   SendMessageW(form->Control(c.focus), EM_SETSEL, 0, 0);
@@ -56,7 +56,7 @@ TEST_P(KeyboardTableTest, BehavesAsTheTableSays) {
   }
 
   EXPECT_EQ(recorder.clicks(), c.clicks);
-  EXPECT_EQ(form->ActivePage(), c.pageAfter);
+  EXPECT_EQ(form->Input().ActivePage(), c.pageAfter);
   EXPECT_EQ(form.FocusedControl(), c.focusAfter);
   if (ControlNamed(c.focusAfter).kind == ControlClass::Edit) {
     EXPECT_EQ(WholeTextSelected(form->Control(c.focusAfter)), c.selected) << "keyboard entry selects the whole text";
