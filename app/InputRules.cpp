@@ -167,21 +167,13 @@ bool InputRules::Carry(const KeyAnswer& answer) {
 }
 
 // Qt has given the focus by the widget's focus policy before the press gets
-// here, and an edit box or a button does the rest itself: the caret goes
-// where the click was, a button clicks when the button is let go over it.
+// here; the tab strip's press goes no further, so the page is the rules'.
 bool InputRules::Carry(const ClickAnswer& answer) {
-  switch (answer.action) {
-    case ClickAnswer::Action::SelectTab:
-      controls_.Widget<QTabWidget>(answer.control).tabBar()->setFocus(Qt::MouseFocusReason);
-      if (!answer.page.empty()) PageControlOf(answer.page).setCurrentWidget(controls_.Find(answer.page));
-      return true;
-    case ClickAnswer::Action::FocusEdit:
-    case ClickAnswer::Action::PressButton:
-      return false;
-    case ClickAnswer::Action::Nothing:
-      return true;
+  if (answer.action == ClickAnswer::Action::SelectTab) {
+    controls_.Widget<QTabWidget>(answer.control).tabBar()->setFocus(Qt::MouseFocusReason);
+    if (!answer.page.empty()) PageControlOf(answer.page).setCurrentWidget(controls_.Find(answer.page));
   }
-  return true;
+  return !NativeControlCarriesOut(answer);
 }
 
 // As the keyboard moves the focus: an edit box selects its whole text, also

@@ -38,4 +38,12 @@ struct ClickAnswer {
 
 ClickAnswer DecideClick(const FormState& state, const Click& click);
 
+// Whether the native control under the press does what the answer says by
+// itself: an edit box and a button take the focus on the press, and place the
+// caret or click on the release. A front end passes such a press on to it, and
+// carries out and uses up every other.
+constexpr bool NativeControlCarriesOut(const ClickAnswer& answer) {
+  return answer.action == ClickAnswer::Action::FocusEdit || answer.action == ClickAnswer::Action::PressButton;
+}
+
 }  // namespace kelbrin

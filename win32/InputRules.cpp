@@ -102,22 +102,13 @@ bool InputRules::OnPress(HWND window, POINT point) {
 
 // The tab strip's presses never reach the native control, whose state (a tab
 // left pressed by its arrow keys, a click on the selected tab sending nothing)
-// would otherwise decide them. An edit box and a button do the rest
-// themselves: the box takes the focus and puts the caret where the press was,
-// the button takes the focus and clicks when it is let go over it.
+// would otherwise decide them.
 bool InputRules::Carry(const ClickAnswer& answer) {
-  switch (answer.action) {
-    case ClickAnswer::Action::SelectTab:
-      SetFocus(controls_.Window(answer.control));
-      if (!answer.page.empty()) ChangePage(answer.page);
-      return true;
-    case ClickAnswer::Action::FocusEdit:
-    case ClickAnswer::Action::PressButton:
-      return false;
-    case ClickAnswer::Action::Nothing:
-      return true;
+  if (answer.action == ClickAnswer::Action::SelectTab) {
+    SetFocus(controls_.Window(answer.control));
+    if (!answer.page.empty()) ChangePage(answer.page);
   }
-  return true;
+  return !NativeControlCarriesOut(answer);
 }
 
 // Pages ---------------------------------------------------------------------

@@ -6,12 +6,17 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStringList>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
 #include <memory>
+#include <span>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "Application.h"
 #include "DecimalMark.h"
@@ -75,6 +80,37 @@ inline void RecordClicks(QWidget& form, QObject& context, QStringList& clicks) {
                      [&clicks, name] { clicks.append(QString::fromLatin1(name)); });
   }
 }
+
+// What the drivers of the shared tables of input share. A check that fails
+// is a failure of the running test.
+
+// The window's own texts with these changed, as the table's drivers all start.
+inline void SetTexts(TForm1& form, std::span<const std::pair<std::string_view, std::string_view>> texts) {
+  for (const auto& [control, text] : texts) form.Texts().SetText(control, text);
+}
+
+// `page` shown and `focus` focused the way a program does it: no text selected.
+inline void StartAt(QWidget& form, std::string_view page, std::string_view focus) {
+  Pages(form)->setCurrentWidget(Control(form, std::string(page).c_str()));
+  FocusOn(form, FocusNameOf(focus));
+  QCOMPARE(FocusName(), FocusNameOf(focus));
+}
+
+// The buttons clicked in order, the window closed exactly when Button1 was
+// clicked, and otherwise the page shown and the focus.
+inline void CheckOutcome(QWidget& form, const QStringList& clicks, const std::vector<std::string_view>& expectedClicks,
+                         std::string_view pageAfter, std::string_view focusAfter) {
+  QStringList expected;
+  for (std::string_view button : expectedClicks) expected.append(kelbrin::ToQString(button));
+  QCOMPARE(clicks, expected);
+  QCOMPARE(form.isVisible(), !expected.contains("Button1"));
+  if (!form.isVisible()) return;
+  QCOMPARE(Pages(form)->currentWidget()->objectName(), kelbrin::ToQString(pageAfter));
+  QCOMPARE(FocusName(), FocusNameOf(focusAfter));
+}
+
+// The focused edit box, if one has the focus.
+inline QLineEdit* FocusedEdit() { return qobject_cast<QLineEdit*>(QApplication::focusWidget()); }
 
 #define WINDOW_TEST_MAIN(TestClass)              \
   int main(int argc, char* argv[]) {             \

@@ -8,6 +8,7 @@
 
 #include "Application.h"
 #include "CalcError.h"
+#include "CaseRows.h"
 #include "ErrorBoxCases.h"
 #include "ErrorBoxProbe.h"
 #include "ProjectVersion.h"
@@ -43,17 +44,12 @@ class ErrorReportTest : public QObject {
     QTRY_COMPARE(QApplication::activeWindow(), &window);
   }
 
-  void boxes_data() {
-    QTest::addColumn<int>("index");
-    const std::vector<ErrorBoxCase>& cases = kelbrin::error_box_cases::Cases();
-    for (int i = 0; i < int(cases.size()); ++i) QTest::newRow(std::string(cases[i].name).c_str()) << i;
-  }
+  void boxes_data() { AddCaseRows(kelbrin::error_box_cases::Cases()); }
   // The row's error raised in an event handler, or reported as the failure of
   // start-up: a critical box with one OK, the row's caption and text, shown
   // as plain text, never as markup.
   void boxes() {
-    QFETCH(int, index);
-    const ErrorBoxCase& c = kelbrin::error_box_cases::Cases()[index];
+    const ErrorBoxCase& c = CaseOfRow(kelbrin::error_box_cases::Cases());
     SeenBox seen;
     AnswerNextBox(seen);
     if (c.atStartup) {

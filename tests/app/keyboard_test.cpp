@@ -7,8 +7,8 @@
 
 #include <string>
 
+#include "CaseRows.h"
 #include "KeyboardCases.h"
-#include "QtText.h"
 #include "UserInput.h"
 #include "WindowTest.h"
 
@@ -50,39 +50,23 @@ class KeyboardTest : public QObject {
 
   void init() {
     form_ = ShowWindow();
-    for (const auto& [control, text] : kelbrin::keyboard_cases::kStartingTexts)
-      Control<QLineEdit>(*form_, std::string(control).c_str())->setText(kelbrin::ToQString(text));
+    SetTexts(*form_, kelbrin::keyboard_cases::kStartingTexts);
     RecordClicks(*form_, *this, clicks_);
   }
   void cleanup() { form_.reset(); }
 
-  void keys_data() {
-    QTest::addColumn<int>("index");
-    const std::vector<KeyboardCase>& cases = kelbrin::keyboard_cases::Cases();
-    for (int i = 0; i < int(cases.size()); ++i) QTest::newRow(std::string(cases[i].name).c_str()) << i;
-  }
-  // The row's page shown and its control focused the way a program does it,
-  // its keys typed one by one; then the buttons clicked in order, the window
-  // closed exactly when Button1 was clicked, and otherwise the page, the focus
-  // and the selection expected.
+  void keys_data() { AddCaseRows(kelbrin::keyboard_cases::Cases()); }
+  // The row's keys typed one by one; then also the selection expected.
   void keys() {
-    QFETCH(int, index);
-    const KeyboardCase& c = kelbrin::keyboard_cases::Cases()[index];
-    Pages(*form_)->setCurrentWidget(Control(*form_, std::string(c.page).c_str()));
-    FocusOn(*form_, FocusNameOf(c.focus));
-    QCOMPARE(FocusName(), FocusNameOf(c.focus));
+    const KeyboardCase& c = CaseOfRow(kelbrin::keyboard_cases::Cases());
+    StartAt(*form_, c.page, c.focus);
     for (const kelbrin::Key& key : c.keys) {
-      TypeKey(*form_, key);
       if (QTest::currentTestFailed()) return;
+      TypeKey(*form_, key);
     }
-    QStringList expectedClicks;
-    for (std::string_view button : c.clicks) expectedClicks.append(kelbrin::ToQString(button));
-    QCOMPARE(clicks_, expectedClicks);
-    QCOMPARE(form_->isVisible(), !expectedClicks.contains("Button1"));
-    if (!form_->isVisible()) return;
-    QCOMPARE(Pages(*form_)->currentWidget()->objectName(), kelbrin::ToQString(c.pageAfter));
-    QCOMPARE(FocusName(), FocusNameOf(c.focusAfter));
-    if (auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget())) {
+    if (QTest::currentTestFailed()) return;
+    CheckOutcome(*form_, clicks_, c.clicks, c.pageAfter, c.focusAfter);
+    if (QLineEdit* edit = FocusedEdit(); edit != nullptr && form_->isVisible()) {
       QCOMPARE(edit->hasSelectedText() && edit->selectedText() == edit->text(), c.selected);
     }
   }

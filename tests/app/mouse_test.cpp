@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "CaseRows.h"
 #include "FocusOrder.h"
 #include "MouseCases.h"
 #include "QtText.h"
@@ -49,44 +50,29 @@ class MouseTest : public QObject {
 
   void init() {
     form_ = ShowWindow();
-    for (const auto& [control, text] : kelbrin::mouse_cases::kStartingTexts)
-      Control<QLineEdit>(*form_, std::string(control).c_str())->setText(kelbrin::ToQString(text));
+    SetTexts(*form_, kelbrin::mouse_cases::kStartingTexts);
     RecordClicks(*form_, *this, clicks_);
   }
   void cleanup() { form_.reset(); }
 
-  void clicks_data() {
-    QTest::addColumn<int>("index");
-    const std::vector<MouseCase>& cases = kelbrin::mouse_cases::Cases();
-    for (int i = 0; i < int(cases.size()); ++i) QTest::newRow(std::string(cases[i].name).c_str()) << i;
-  }
-  // The row's page shown and its control focused the way a program does it,
-  // its steps given one by one; then the buttons clicked in order, the window
-  // closed exactly when Button1 was clicked, and otherwise the page, the focus,
-  // and in an edit box nothing selected, the caret at the start where clicked.
+  void clicks_data() { AddCaseRows(kelbrin::mouse_cases::Cases()); }
+  // The row's steps given one by one; then also, in an edit box, nothing
+  // selected, and the caret at the start where the last click put it.
   void clicks() {
-    QFETCH(int, index);
-    const MouseCase& c = kelbrin::mouse_cases::Cases()[index];
-    Pages(*form_)->setCurrentWidget(Control(*form_, std::string(c.page).c_str()));
-    FocusOn(*form_, FocusNameOf(c.focus));
-    QCOMPARE(FocusName(), FocusNameOf(c.focus));
+    const MouseCase& c = CaseOfRow(kelbrin::mouse_cases::Cases());
+    StartAt(*form_, c.page, c.focus);
     for (const kelbrin::mouse_cases::Step& step : c.steps) {
+      if (QTest::currentTestFailed()) return;
       if (step.isKey) {
         TypeKey(*form_, step.key);
       } else {
         const auto [widget, point] = Target(*form_, step.click);
         ClickAt(*widget, point);
       }
-      if (QTest::currentTestFailed()) return;
     }
-    QStringList expectedClicks;
-    for (std::string_view button : c.clicks) expectedClicks.append(kelbrin::ToQString(button));
-    QCOMPARE(clicks_, expectedClicks);
-    QCOMPARE(form_->isVisible(), !expectedClicks.contains("Button1"));
-    if (!form_->isVisible()) return;
-    QCOMPARE(Pages(*form_)->currentWidget()->objectName(), kelbrin::ToQString(c.pageAfter));
-    QCOMPARE(FocusName(), FocusNameOf(c.focusAfter));
-    if (auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget())) {
+    if (QTest::currentTestFailed()) return;
+    CheckOutcome(*form_, clicks_, c.clicks, c.pageAfter, c.focusAfter);
+    if (QLineEdit* edit = FocusedEdit(); edit != nullptr && form_->isVisible()) {
       QVERIFY(!edit->hasSelectedText());
       if (edit->objectName() == kelbrin::ToQString(LastClickedEdit(c))) QCOMPARE(edit->cursorPosition(), 0);
     }

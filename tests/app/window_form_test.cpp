@@ -17,6 +17,7 @@
 #include <limits>
 #include <string>
 
+#include "CaseRows.h"
 #include "FormDescription.h"
 #include "FormGeometry.h"
 #include "QtText.h"
@@ -235,16 +236,11 @@ class WindowFormTest : public QObject {
     QCOMPARE(Control(*form_, "Button1")->geometry(), button);
   }
 
-  void scrollBars_data() {
-    QTest::addColumn<int>("index");
-    const std::vector<ScrollCase>& cases = kelbrin::scroll_cases::Cases();
-    for (int i = 0; i < int(cases.size()); ++i) QTest::newRow(std::string(cases[i].name).c_str()) << i;
-  }
+  void scrollBars_data() { AddCaseRows(kelbrin::scroll_cases::Cases()); }
   // The row's client sizes one after the other, each shifted by what the font
   // adds to the content; then the bars of the last size.
   void scrollBars() {
-    QFETCH(int, index);
-    const ScrollCase& c = kelbrin::scroll_cases::Cases()[index];
+    const ScrollCase& c = CaseOfRow(kelbrin::scroll_cases::Cases());
     auto* area = Control<QScrollArea>(*form_, "ScrollArea");
     const QSize shift = area->widget()->size() - QSize(kelbrin::kContentExtent.width, kelbrin::kContentExtent.height);
     for (const kelbrin::Size& size : c.clientSizes) {

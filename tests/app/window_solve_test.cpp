@@ -10,6 +10,7 @@
 
 #include "ApplicationTitle.h"
 #include "CalcError.h"
+#include "CaseRows.h"
 #include "ErrorBoxProbe.h"
 #include "FormDescription.h"
 #include "QtText.h"
@@ -42,17 +43,12 @@ class WindowSolveTest : public QObject {
     if (!CanGiveInput()) QSKIP("needs xdotool on an X server");
   }
 
-  void solve_data() {
-    QTest::addColumn<int>("index");
-    const std::vector<SolveCase>& cases = kelbrin::solve_cases::Cases();
-    for (int i = 0; i < int(cases.size()); ++i) QTest::newRow(std::string(cases[i].name).c_str()) << i;
-  }
+  void solve_data() { AddCaseRows(kelbrin::solve_cases::Cases()); }
   // The row's inputs typed, its button clicked twice: each time the outputs
   // (a second run writes the same texts; the label prefixes never accumulate),
   // the inputs as typed, the error box, the focus on the button, the window open.
   void solve() {
-    QFETCH(int, index);
-    const SolveCase& c = kelbrin::solve_cases::Cases()[index];
+    const SolveCase& c = CaseOfRow(kelbrin::solve_cases::Cases());
     const kelbrin::Puzzle& puzzle = *kelbrin::ControlNamed(c.button).onClick.puzzle;
     QWidget* button = Control(*form_, std::string(c.button).c_str());
     Pages(*form_)->setCurrentWidget(button->parentWidget());

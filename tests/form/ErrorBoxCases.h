@@ -5,6 +5,7 @@
 // rows run against the rules alone (no display), the Qt window's error report
 // offscreen and through a real X server, and the Windows window's under wine.
 
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -24,6 +25,9 @@ struct ErrorBoxCase {
   std::string text;  // the box's text, UTF-8
   bool atStartup = false;  // raised before the message loop runs
 };
+
+// A failing row is named by its case, not printed as bytes.
+inline void PrintTo(const ErrorBoxCase& c, std::ostream* out) { *out << c.name; }
 
 // Throws the case's error: a plain std::runtime_error or a CalcError.
 [[noreturn]] inline void Raise(const ErrorBoxCase& c) {

@@ -11,6 +11,7 @@
 // has nothing selected, and when a case's last click was into it, its caret
 // at the start.
 
+#include <ostream>
 #include <string_view>
 #include <vector>
 
@@ -36,6 +37,9 @@ struct MouseCase {
   std::string_view focusAfter;
   std::vector<std::string_view> clicks = {};  // the buttons clicked, in order; Button1 closes the window
 };
+
+// A failing row is named by its case, not printed as bytes.
+inline void PrintTo(const MouseCase& c, std::ostream* out) { *out << c.name; }
 
 // Each driver starts from the window's own texts with this one changed, so
 // that an edit box clicked into has a text to select, which it must not.

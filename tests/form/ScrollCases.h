@@ -7,6 +7,7 @@
 // offscreen and through a real X server, and the Windows window under wine.
 // Each holds for any scroll bar thickness from 4 to 30 pixels.
 
+#include <ostream>
 #include <string_view>
 #include <vector>
 
@@ -19,6 +20,9 @@ struct ScrollCase {
   std::vector<Size> clientSizes;  // one after the other
   ScrollBars barsAfter;
 };
+
+// A failing row is named by its case, not printed as bytes.
+inline void PrintTo(const ScrollCase& c, std::ostream* out) { *out << c.name; }
 
 inline constexpr ScrollBars kNone{false, false};
 inline constexpr ScrollBars kHorizontal{true, false};

@@ -10,6 +10,7 @@
 // focus is on the button, after the box's OK as well; the inputs keep what was
 // typed.
 
+#include <ostream>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -25,6 +26,9 @@ struct SolveCase {
   Texts outputs;            // after the click; an output not named keeps its starting text
   std::string_view boxText = {};  // the error box's text; empty when no box opens
 };
+
+// A failing row is named by its case, not printed as bytes.
+inline void PrintTo(const SolveCase& c, std::ostream* out) { *out << c.name; }
 
 inline const std::vector<SolveCase>& Cases() {
   static const std::vector<SolveCase> cases = {

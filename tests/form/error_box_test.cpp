@@ -11,12 +11,6 @@
 #include "RowName.h"
 
 namespace kelbrin {
-namespace error_box_cases {
-
-inline void PrintTo(const ErrorBoxCase& c, std::ostream* out) { *out << c.name; }
-
-}  // namespace error_box_cases
-
 namespace {
 
 using error_box_cases::ErrorBoxCase;

@@ -20,12 +20,6 @@ std::ostream& operator<<(std::ostream& out, const ScrollBars& bars) {
              << (bars.vertical ? "vertical" : "no vertical");
 }
 
-namespace scroll_cases {
-
-inline void PrintTo(const ScrollCase& c, std::ostream* out) { *out << c.name; }
-
-}  // namespace scroll_cases
-
 namespace {
 
 using scroll_cases::ScrollCase;

@@ -13,13 +13,6 @@
 #include "SimulatedWindow.h"
 
 namespace kelbrin {
-namespace mouse_cases {
-
-// A failing row is named by its case, not printed as bytes.
-inline void PrintTo(const MouseCase& c, std::ostream* out) { *out << c.name; }
-
-}  // namespace mouse_cases
-
 namespace {
 
 using Action = ClickAnswer::Action;

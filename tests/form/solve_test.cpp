@@ -16,12 +16,6 @@
 #include "TextHolder.h"
 
 namespace kelbrin {
-namespace solve_cases {
-
-inline void PrintTo(const SolveCase& c, std::ostream* out) { *out << c.name; }
-
-}  // namespace solve_cases
-
 namespace {
 
 using solve_cases::SolveCase;

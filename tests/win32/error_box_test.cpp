@@ -14,12 +14,6 @@
 #include "ShownForm.h"
 #include "WideText.h"
 
-namespace kelbrin::error_box_cases {
-
-inline void PrintTo(const ErrorBoxCase& c, std::ostream* out) { *out << c.name; }
-
-}  // namespace kelbrin::error_box_cases
-
 namespace kelbrin::win32_test {
 namespace {
 

@@ -18,12 +18,6 @@
 #include "ShownForm.h"
 #include "UserInput.h"
 
-namespace kelbrin::mouse_cases {
-
-inline void PrintTo(const MouseCase& c, std::ostream* out) { *out << c.name; }
-
-}  // namespace kelbrin::mouse_cases
-
 namespace kelbrin::win32_test {
 namespace {
 
@@ -71,13 +65,7 @@ TEST_P(MouseTableTest, BehavesAsTheTableSays) {
   const MouseCase& c = GetParam();
   ShownForm form;
   ASSERT_TRUE(form.IsForeground()) << "the window did not become the foreground window";
-  for (const auto& [control, text] : mouse_cases::kStartingTexts) form->Texts().SetText(control, text);
-  form->Input().ChangePage(c.page);
-  SetFocus(form->Control(c.focus));
-  // Focused from the program, an edit box starts with nothing selected.
-  SendMessageW(form->Control(c.focus), EM_SETSEL, 0, 0);
-  PumpUntilQuiet(form.form());
-  ASSERT_EQ(form.FocusedControl(), c.focus);
+  ASSERT_TRUE(form.StartAt(mouse_cases::kStartingTexts, c.page, c.focus));
   ClickRecorder recorder(form.form());
 
   for (const mouse_cases::Step& step : c.steps) {
@@ -90,19 +78,13 @@ TEST_P(MouseTableTest, BehavesAsTheTableSays) {
   }
 
   EXPECT_EQ(recorder.clicks(), c.clicks);
-  EXPECT_EQ(form->Input().ActivePage(), c.pageAfter);
-  EXPECT_EQ(form.FocusedControl(), c.focusAfter);
+  form.ExpectShown(c.pageAfter, c.focusAfter);
   if (ControlNamed(c.focusAfter).kind == ControlClass::Edit) {
     const auto [start, end] = SelectionOf(form->Control(c.focusAfter));
     EXPECT_EQ(start, end) << "nothing is selected";
     if (c.focusAfter == LastClickedEdit(c)) {
       EXPECT_EQ(start, 0u) << "the caret is where the click was";
     }
-  }
-  for (const FormControl& page : kFormControls) {
-    if (page.kind != ControlClass::TabSheet) continue;
-    EXPECT_EQ(IsWindowVisible(form->Control(page.name)) != FALSE, page.name == c.pageAfter)
-        << page.name << ": only the active page is shown";
   }
 }
 

@@ -11,12 +11,6 @@
 #include "ScrollCases.h"
 #include "ShownForm.h"
 
-namespace kelbrin::scroll_cases {
-
-inline void PrintTo(const ScrollCase& c, std::ostream* out) { *out << c.name; }
-
-}  // namespace kelbrin::scroll_cases
-
 namespace kelbrin::win32_test {
 namespace {
 

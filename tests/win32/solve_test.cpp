@@ -16,12 +16,6 @@
 #include "UserInput.h"
 #include "WideText.h"
 
-namespace kelbrin::solve_cases {
-
-inline void PrintTo(const SolveCase& c, std::ostream* out) { *out << c.name; }
-
-}  // namespace kelbrin::solve_cases
-
 namespace kelbrin::win32_test {
 namespace {
 
