@@ -12,10 +12,13 @@ namespace kelbrin {
 
 namespace {
 
-QSize ExtentOfChildren(const QWidget& container) {
+// The largest right and bottom edges of the controls on the window, as placed.
+QSize ContentExtentOf(const FormControls& controls) {
   QSize extent;
-  for (const QWidget* child : container.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-    extent = extent.expandedTo(QSize(child->geometry().right() + 1, child->geometry().bottom() + 1));
+  for (const FormControl& control : kFormControls) {
+    if (!IsOnWindow(control)) continue;
+    const QRect placed = controls.Widget(control.name).geometry();
+    extent = extent.expandedTo(QSize(placed.right() + 1, placed.bottom() + 1));
   }
   return extent;
 }
@@ -52,7 +55,7 @@ void ApplyFormMetrics(const FormControls& controls) {
     if (described.kind == ControlClass::Edit) control.resize(control.width(), EditBoxHeight(control.fontMetrics().height()));
     if (described.kind == ControlClass::Label) FitLabelToCaption(static_cast<QLabel&>(control), described.text);
   }
-  content.resize(ExtentOfChildren(content));
+  content.resize(ContentExtentOf(controls));
 }
 
 void FitLabelToCaption(QLabel& label, std::string_view caption) {
