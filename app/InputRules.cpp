@@ -12,6 +12,7 @@
 
 #include <utility>
 
+#include "FocusOrder.h"
 #include "FormDescription.h"
 
 namespace kelbrin {
@@ -140,8 +141,7 @@ std::optional<Click> InputRules::ClickOn(const QObject* watched, const QMouseEve
   if (const auto* strip = qobject_cast<const QTabBar*>(widget)) {
     const auto& pages = controls_.Widget<QTabWidget>(control);
     if (strip != pages.tabBar()) return std::nullopt;
-    const int tab = strip->tabAt(event.position().toPoint());
-    return Click{control, tab < 0 ? std::string_view() : controls_.ControlOf(pages.widget(tab))};
+    return Click{control, PageAtTab(control, strip->tabAt(event.position().toPoint()))};
   }
   if (controls_.Find(control) != widget) return std::nullopt;
   return Click{control, {}};

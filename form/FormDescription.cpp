@@ -84,7 +84,9 @@ constexpr bool ButtonsHaveActions() {
   for (const Puzzle& puzzle : kPuzzles) {
     int buttons = 0;
     for (const FormControl& control : kFormControls) {
-      if (control.onClick.puzzle != &puzzle) continue;
+      // By name: under the sanitizers a global's address is no constant to compare.
+      const ClickAction& action = control.onClick;
+      if (action.kind != ClickAction::Kind::SolvePuzzle || action.puzzle->name != puzzle.name) continue;
       ++buttons;
       if (PageOf(control.name) != PageOf(puzzle.inputs.front().control)) return false;
     }
