@@ -11,9 +11,12 @@ namespace kelbrin {
 InputRules::InputRules(HWND form, const FormControls& controls, ContentScroller& scroller)
     : form_(form), controls_(controls), scroller_(scroller) {
   // Every control tells of its presses and focus changes: the tab strip has no
-  // notification of its own for the focus, and its clicks are the rules'.
-  for (const FormControl& control : kFormControls)
+  // notification of its own for the focus, and its clicks are the rules'. A
+  // label lets presses through to its container and never takes the focus.
+  for (const FormControl& control : kFormControls) {
+    if (control.kind == ControlClass::Label) continue;
     SetWindowSubclass(controls_.Window(control.name), ControlMessages, 0, reinterpret_cast<DWORD_PTR>(this));
+  }
 }
 
 LRESULT CALLBACK InputRules::ControlMessages(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
@@ -88,7 +91,6 @@ void InputRules::ClickButton(std::string_view button) {
 
 // Mouse ---------------------------------------------------------------------
 
-// A label lets the press through to its container, which the rules treat alike.
 bool InputRules::OnPress(HWND window, POINT point) {
   const FormControl* control = controls_.ControlOf(window);
   if (control == nullptr) return false;
