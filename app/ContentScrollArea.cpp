@@ -4,17 +4,13 @@
 #include <QKeyEvent>
 #include <QScrollBar>
 
+#include "FormMetrics.h"
+
 namespace kelbrin {
 
-namespace {
-
-constexpr int kLineStep = 8;
-
-}  // namespace
-
 ContentScrollArea::ContentScrollArea(QWidget* parent) : QScrollArea(parent) {
-  horizontalScrollBar()->setSingleStep(kLineStep);
-  verticalScrollBar()->setSingleStep(kLineStep);
+  horizontalScrollBar()->setSingleStep(kScrollLineStep);
+  verticalScrollBar()->setSingleStep(kScrollLineStep);
   // Tab is not the only way in: the arrow keys, accelerators and clicks on a
   // half-hidden control move the focus too, and each must bring it into view.
   focusTracking_ = connect(qApp, &QApplication::focusChanged, this,
@@ -34,12 +30,14 @@ bool ContentScrollArea::event(QEvent* event) {
 }
 
 bool ContentScrollArea::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == widget() && event->type() == QEvent::Resize) ShowScrollBars();
   const bool handled = QScrollArea::eventFilter(watched, event);
   if (watched == widget() && event->type() == QEvent::Resize) SetPageSteps();
   return handled;
 }
 
 void ContentScrollArea::resizeEvent(QResizeEvent* event) {
+  ShowScrollBars();
   QScrollArea::resizeEvent(event);
   SetPageSteps();
 }
@@ -69,11 +67,24 @@ void ContentScrollArea::ScrollIntoView(QWidget* focused) {
   ensureWidgetVisible(focused, 0, 0);
 }
 
-// QScrollArea pages by the whole visible extent; a page step here keeps a
-// tenth of the old view in sight.
+// The bars are decided from the client area as it would be without them, so
+// they are the same at one size however the window came to it; Qt's own
+// choice goes by the view it has now.
+void ContentScrollArea::ShowScrollBars() {
+  if (widget() == nullptr) return;
+  // Not maximumViewportSize(), which takes off the bars that are on for good.
+  const QSize client = contentsRect().size();
+  const ScrollBars bars =
+      ScrollBarsFor({client.width(), client.height()}, {widget()->width(), widget()->height()},
+                    {verticalScrollBar()->sizeHint().width(), horizontalScrollBar()->sizeHint().height()});
+  setHorizontalScrollBarPolicy(bars.horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBarPolicy(bars.vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+}
+
+// QScrollArea pages by the whole visible extent.
 void ContentScrollArea::SetPageSteps() {
-  horizontalScrollBar()->setPageStep(viewport()->width() * 9 / 10);
-  verticalScrollBar()->setPageStep(viewport()->height() * 9 / 10);
+  horizontalScrollBar()->setPageStep(ScrollPageStep(viewport()->width()));
+  verticalScrollBar()->setPageStep(ScrollPageStep(viewport()->height()));
 }
 
 }  // namespace kelbrin

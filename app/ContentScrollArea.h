@@ -1,8 +1,8 @@
 #pragma once
 // The window's client area: its content keeps its size and place, and scroll
-// bars appear while the client area is smaller than the content. The content
-// scrolls by its scroll bars, and just far enough to bring a newly focused
-// control into view; keys never scroll it.
+// bars show by the rules' ScrollBarsFor for the client area and the content.
+// The content scrolls by its scroll bars, and just far enough to bring a newly
+// focused control into view; keys never scroll it.
 
 #include <QPoint>
 #include <optional>
@@ -33,6 +33,7 @@ class ContentScrollArea : public QScrollArea {
   QPoint ScrollPosition() const;
   void ScrollTo(QPoint position);
   void ScrollIntoView(QWidget* focused);
+  void ShowScrollBars();
   void SetPageSteps();
 
   QMetaObject::Connection focusTracking_;

@@ -5,14 +5,20 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include <map>
+#include <limits>
 
+#include "Accelerator.h"
 #include "ContentScrollArea.h"
+#include "FirstLineOnly.h"
+#include "FocusOrder.h"
 #include "FormDescription.h"
 #include "FormGeometry.h"
+#include "GroupBoxStyle.h"
+#include "HideSelection.h"
 #include "QtText.h"
 #include "ResultEdit.h"
 
@@ -20,39 +26,57 @@ namespace kelbrin {
 
 namespace {
 
-using Widgets = std::map<std::string_view, QWidget*>;
+// What the controls of one kind share, made once for the window.
+struct Shared {
+  GroupBoxStyle* groupBoxStyle;
+  FirstLineOnly* firstLineOnly;
+  HideSelection* hideSelection;
+};
 
-// A caption as a screen reader says it: without its accelerator mark, "&&"
-// being a literal ampersand.
-QString WithoutAccelerator(std::string_view caption) {
-  const QString text = ToQString(caption);
-  QString spoken;
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    if (text[i] == u'&' && ++i == text.size()) break;
-    spoken += text[i];
-  }
-  return spoken;
+// The keyboard moves the focus itself (InputRules), so a policy says only
+// whether a control can hold the focus at all and whether a click gives it.
+Qt::FocusPolicy FocusPolicyOf(ControlClass kind) {
+  if (TakesFocusOnClick(kind)) return Qt::StrongFocus;
+  return TakesFocus(kind) ? Qt::TabFocus : Qt::NoFocus;
+}
+
+QWidget* MakePageControl(QWidget& parent) {
+  auto* pages = new QTabWidget(&parent);
+  pages->tabBar()->setFocusPolicy(FocusPolicyOf(ControlClass::PageControl));
+  return pages;
 }
 
 // A page belongs to its page control's stack rather than to a parent widget.
+// The style draws a tab widget's pane lighter, so a page fills itself with the
+// window's face colour.
 QWidget* MakePage(const FormControl& control, QWidget& pageControl) {
   auto* page = new QWidget;
-  page->setAccessibleName(WithoutAccelerator(control.text));
+  page->setAccessibleName(ToQString(CaptionWithoutMarks(control.text)));
+  page->setAutoFillBackground(true);
   static_cast<QTabWidget&>(pageControl).addTab(page, ToQString(control.text));
   return page;
 }
 
+// A label paints its rectangle in its parent's colour, and shows a result's
+// text as it is, never as markup.
 QWidget* MakeLabel(const FormControl& control, QWidget& parent) {
   auto* label = new QLabel(&parent);
-  label->setTextFormat(Qt::PlainText);  // a result's text is shown as it is, never as markup
+  label->setTextFormat(Qt::PlainText);
   label->setText(ToQString(control.text));
+  label->setAutoFillBackground(true);
   return label;
 }
 
 // A read-only box holds a result, which the user may still select and copy.
-QWidget* MakeEdit(const FormControl& control, QWidget& parent) {
+// Edit boxes have no length limit of their own; Qt's default one would cut a
+// long paste short without a word. Qt's one-line box keeps the line breaks of
+// a pasted text; ours keep its first line.
+QWidget* MakeEdit(const FormControl& control, QWidget& parent, const Shared& shared) {
   QLineEdit* edit = control.readOnly ? new ResultEdit(&parent) : new QLineEdit(&parent);
   edit->setText(ToQString(control.text));
+  edit->setMaxLength(std::numeric_limits<int>::max());
+  edit->setValidator(shared.firstLineOnly);
+  edit->installEventFilter(shared.hideSelection);
   return edit;
 }
 
@@ -64,6 +88,13 @@ QWidget* MakeButton(const FormControl& control, QWidget& parent) {
   return button;
 }
 
+// The style tints a group box's panel; this one draws a plain frame.
+QWidget* MakeGroupBox(const FormControl& control, QWidget& parent, const Shared& shared) {
+  auto* box = new QGroupBox(ToQString(control.text), &parent);
+  box->setStyle(shared.groupBoxStyle);
+  return box;
+}
+
 QWidget* MakePanel(QWidget& parent) {
   auto* panel = new QFrame(&parent);
   panel->setFrameShape(QFrame::Panel);
@@ -72,20 +103,20 @@ QWidget* MakePanel(QWidget& parent) {
   return panel;
 }
 
-QWidget* MakeControl(const FormControl& control, QWidget& parent) {
+QWidget* MakeControl(const FormControl& control, QWidget& parent, const Shared& shared) {
   switch (control.kind) {
     case ControlClass::PageControl:
-      return new QTabWidget(&parent);
+      return MakePageControl(parent);
     case ControlClass::TabSheet:
       return MakePage(control, parent);
     case ControlClass::Label:
       return MakeLabel(control, parent);
     case ControlClass::Edit:
-      return MakeEdit(control, parent);
+      return MakeEdit(control, parent, shared);
     case ControlClass::Button:
       return MakeButton(control, parent);
     case ControlClass::GroupBox:
-      return new QGroupBox(ToQString(control.text), &parent);
+      return MakeGroupBox(control, parent, shared);
     case ControlClass::Panel:
       return MakePanel(parent);
   }
@@ -94,33 +125,38 @@ QWidget* MakeControl(const FormControl& control, QWidget& parent) {
 
 // In table order, which puts every parent before its children and stacks
 // later siblings above earlier ones.
-Widgets MakeControls(QWidget& content) {
-  Widgets widgets{{kFormName, &content}};
+FormControls MakeControls(QWidget& window, QWidget& content) {
+  auto* groupBoxStyle = new GroupBoxStyle;
+  groupBoxStyle->setParent(&window);
+  const Shared shared{groupBoxStyle, new FirstLineOnly(&window), new HideSelection(&window)};
+  std::vector<QWidget*> widgets;
   for (const FormControl& control : kFormControls) {
-    QWidget* widget = MakeControl(control, *widgets.at(control.parent));
+    QWidget& parent = IsOnWindow(control) ? content : *widgets[IndexOf(control.parent)];
+    QWidget* widget = MakeControl(control, parent, shared);
     widget->setObjectName(ToQString(control.name));
+    // The tab strip, not the page control around it, holds the page control's focus.
+    if (control.kind != ControlClass::PageControl) widget->setFocusPolicy(FocusPolicyOf(control.kind));
     if (control.kind != ControlClass::TabSheet) widget->setGeometry(ToQRect(control.bounds));
-    widgets.emplace(control.name, widget);
+    widgets.push_back(widget);
   }
-  return widgets;
+  return FormControls(content, std::move(widgets));
 }
 
 // A label that names an edit box gives the box its accessible name.
-void SetBuddies(const Widgets& widgets) {
+void SetBuddies(const FormControls& controls) {
   for (const FormControl& control : kFormControls) {
     if (control.names.empty()) continue;
-    static_cast<QLabel*>(widgets.at(control.name))->setBuddy(widgets.at(control.names));
+    controls.Widget<QLabel>(control.name).setBuddy(controls.Find(control.names));
   }
 }
 
-void ShowStartingPage(const Widgets& widgets) {
-  auto* pages = static_cast<QTabWidget*>(widgets.at(ControlNamed(kForm1.activePage).parent));
-  pages->setCurrentWidget(widgets.at(kForm1.activePage));
+void ShowStartingPage(const FormControls& controls) {
+  controls.Widget<QTabWidget>(ControlNamed(kForm1.activePage).parent).setCurrentWidget(controls.Find(kForm1.activePage));
 }
 
 }  // namespace
 
-QWidget& BuildForm(QWidget& window) {
+FormControls BuildForm(QWidget& window) {
   window.setObjectName(QStringLiteral("TForm1"));
   window.setWindowTitle(ToQString(kForm1.caption));
   window.resize(kForm1.outer.width, kForm1.outer.height);
@@ -134,12 +170,12 @@ QWidget& BuildForm(QWidget& window) {
   auto* content = new QWidget;
   content->setObjectName(QStringLiteral("Content"));
   content->resize(kContentExtent.width, kContentExtent.height);
-  const Widgets widgets = MakeControls(*content);
-  SetBuddies(widgets);
-  ShowStartingPage(widgets);
+  FormControls controls = MakeControls(window, *content);
+  SetBuddies(controls);
+  ShowStartingPage(controls);
   scrollArea->setWidget(content);
   layout->addWidget(scrollArea);
-  return *content;
+  return controls;
 }
 
 }  // namespace kelbrin

@@ -2,20 +2,23 @@
 
 #include <QFontMetrics>
 #include <QLabel>
-#include <QLineEdit>
 #include <QWidget>
 
 #include "DensityScaling.h"
+#include "FormMetrics.h"
 #include "QtText.h"
 
 namespace kelbrin {
 
 namespace {
 
-QSize ExtentOfChildren(const QWidget& container) {
+// The largest right and bottom edges of the controls on the window, as placed.
+QSize ContentExtentOf(const FormControls& controls) {
   QSize extent;
-  for (const QWidget* child : container.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-    extent = extent.expandedTo(QSize(child->geometry().right() + 1, child->geometry().bottom() + 1));
+  for (const FormControl& control : kFormControls) {
+    if (!IsOnWindow(control)) continue;
+    const QRect placed = controls.Widget(control.name).geometry();
+    extent = extent.expandedTo(QSize(placed.right() + 1, placed.bottom() + 1));
   }
   return extent;
 }
@@ -42,26 +45,23 @@ QFont WindowFont(double logicalDpi) {
   return font;
 }
 
-void ApplyFormMetrics(QWidget& content) {
+void ApplyFormMetrics(const FormControls& controls) {
+  QWidget& content = controls.Widget(kFormName);
   const int textHeight = QFontMetrics(content.font()).height();
   for (const FormControl& described : kFormControls) {
     if (described.kind == ControlClass::TabSheet) continue;  // a page fills its page control
-    auto* control = content.findChild<QWidget*>(ToQString(described.name));
-    control->setGeometry(ToQRect(ScaleToTextHeight(described.bounds, textHeight)));
-    if (qobject_cast<QLineEdit*>(control)) control->resize(control->width(), control->fontMetrics().height() + 8);
-    if (auto* label = qobject_cast<QLabel*>(control)) {
-      label->setAutoFillBackground(true);  // a label paints its rectangle in its parent's colour
-      FitLabelToCaption(*label);
-    }
+    QWidget& control = controls.Widget(described.name);
+    control.setGeometry(ToQRect(ScaleToTextHeight(described.bounds, textHeight)));
+    if (described.kind == ControlClass::Edit) control.resize(control.width(), EditBoxHeight(control.fontMetrics().height()));
+    if (described.kind == ControlClass::Label) FitLabelToCaption(static_cast<QLabel&>(control), described.text);
   }
-  content.resize(ExtentOfChildren(content));
+  content.resize(ContentExtentOf(controls));
 }
 
-void FitLabelToCaption(QLabel& label) {
-  const QString caption = label.text().isEmpty() ? QStringLiteral(" ") : label.text();
+void FitLabelToCaption(QLabel& label, std::string_view caption) {
   const QFontMetrics metrics(label.font());
-  const int width = metrics.size(Qt::TextSingleLine | Qt::TextExpandTabs, caption).width();
-  label.resize(width, metrics.height());
+  const QSize text = metrics.size(Qt::TextSingleLine | Qt::TextExpandTabs, ToQString(LabelMeasuredText(caption)));
+  label.resize(text.width(), metrics.height());
 }
 
 }  // namespace kelbrin

@@ -9,10 +9,12 @@
 #include <QFont>
 #include <QRect>
 
+#include <string_view>
+
+#include "FormControls.h"
 #include "FormDescription.h"
 
 class QLabel;
-class QWidget;
 
 namespace kelbrin {
 
@@ -25,13 +27,12 @@ QRect ToQRect(const Bounds& bounds);
 // logical density at 96 and scales the pixels itself.
 QFont WindowFont(double logicalDpi);
 
-// Places the described controls under `content` at their design places scaled
-// to its font, gives edit boxes their font-derived height, sizes the labels to
-// their captions and makes `content` just large enough for its controls.
-void ApplyFormMetrics(QWidget& content);
+// Places the described controls at their design places scaled to the content's
+// font, gives edit boxes their font-derived height, sizes the labels to their
+// captions and makes the content just large enough for its controls.
+void ApplyFormMetrics(const FormControls& controls);
 
-// A label is exactly as wide as its caption on one line (tabs expanded, an
-// empty caption measured as one blank) and one line high; its left edge stays.
-void FitLabelToCaption(QLabel& label);
+// Sizes `label` to `caption` (UTF-8), as every label sizes itself.
+void FitLabelToCaption(QLabel& label, std::string_view caption);
 
 }  // namespace kelbrin

@@ -6,11 +6,10 @@
 
 namespace kelbrin {
 
-// Cancels any mouse capture, then shows the error's message (with the
-// ErrorBoxText full-stop rule) in a critical box captioned with the application
-// title, one OK button, modal for the whole application, over the window that
-// was active; returns once the user has dismissed it, with that window active
-// again.
+// Cancels any mouse capture, then shows the error's box (ErrorBoxOf) as a
+// critical box with one OK button, modal for the whole application, over the
+// window that was active; returns once the user has dismissed it, with that
+// window active again.
 void ReportError(const std::exception& error);
 
 // Runs an event handler and reports the error that escapes it. Qt's Gui and

@@ -7,7 +7,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "CalcError.h"
+#include "ErrorBox.h"
+#include "QtText.h"
 
 namespace kelbrin {
 namespace {
@@ -56,8 +57,8 @@ void ReleaseStartupMessages() {
 
 void ReportStartupError(const std::exception& error) {
   ReleaseStartupMessages();
-  QMessageBox box(QMessageBox::Critical, QStringLiteral("Application Error"),
-                  QString::fromUtf8(ErrorBoxText(error.what())), QMessageBox::Ok);
+  const ErrorBox shown = StartupErrorBoxOf(error);
+  QMessageBox box(QMessageBox::Critical, ToQString(shown.caption), ToQString(shown.text), QMessageBox::Ok);
   box.setTextFormat(Qt::PlainText);
   box.exec();
 }

@@ -14,7 +14,7 @@ void HoldStartupMessages();
 // of messages is back.
 void ReleaseStartupMessages();
 
-// Shows `error`, which ended start-up, in a box captioned "Application Error".
+// Shows `error`, which ended start-up, in its box (StartupErrorBoxOf).
 void ReportStartupError(const std::exception& error);
 
 }  // namespace kelbrin

@@ -4,6 +4,9 @@
 
 #include <QWidget>
 
+#include <string_view>
+
+#include "FormControls.h"
 #include "WindowControls.h"
 
 namespace kelbrin {
@@ -16,9 +19,16 @@ class TForm1 : public QWidget {
  public:
   explicit TForm1(QWidget* parent = nullptr);
 
+  // What the solve operations read and write: the edit boxes' texts and the
+  // labels' captions.
+  kelbrin::ControlTexts& Texts() { return texts_; }
+
+  // The one click handler: what a click on `button` does is the control
+  // table's. A CalcError from a solve operation is not caught here: it leaves
+  // the handler for the application's one error report.
+  void Click(std::string_view button);
+
  public slots:
-  // A CalcError from a solve operation is not caught here: it leaves the
-  // handler for the application's one error report.
   void Button1Click();
   void Button2Click();
   void Button3Click();
@@ -28,9 +38,8 @@ class TForm1 : public QWidget {
   void showEvent(QShowEvent* event) override;
 
  private:
-  void ConnectClick(const char* button, void (TForm1::*handler)());
-
-  kelbrin::WindowControls controls_{*this};
+  kelbrin::FormControls controls_;
+  kelbrin::WindowControls texts_{controls_};
   kelbrin::OuterFrame* outerFrame_ = nullptr;
   bool shown_ = false;
 };

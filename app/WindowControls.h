@@ -1,26 +1,23 @@
 #pragma once
-// The solve operations' view of a window: the text of an edit box or the
-// caption of a label, found by the control's name, in UTF-8.
+// The solve operations' view of the window: the texts of its edit boxes and
+// the captions of its labels, in UTF-8, read and set through their widgets.
 
-#include <QWidget>
-
-#include "ControlTexts.h"
+#include "FormControls.h"
+#include "FormTexts.h"
 
 namespace kelbrin {
 
-class WindowControls : public ControlTexts {
+class WindowControls : public FormTexts {
  public:
-  explicit WindowControls(QWidget& window) : window_(window) {}
+  explicit WindowControls(const FormControls& controls) : controls_(controls) {}
 
-  std::string Text(std::string_view control) const override;
-  // Setting the text a control already shows does nothing at all: no redraw,
-  // and an edit box keeps its caret and selection.
-  void SetText(std::string_view control, std::string_view text) override;
+ protected:
+  std::string NativeText(const FormControl& control) const override;
+  void SetNativeText(const FormControl& control, std::string_view text) override;
+  void FitLabel(const FormControl& label, std::string_view caption) override;
 
  private:
-  QWidget& Find(std::string_view control) const;
-
-  QWidget& window_;
+  const FormControls& controls_;
 };
 
 }  // namespace kelbrin

@@ -22,6 +22,16 @@ std::optional<char32_t> AcceleratorOf(std::u32string_view caption) {
 
 std::optional<char32_t> AcceleratorOf(std::string_view utf8Caption) { return AcceleratorOf(DecodeUtf8(utf8Caption)); }
 
+// "&" is ASCII, so it never stands inside a character's UTF-8 bytes.
+std::string CaptionWithoutMarks(std::string_view utf8Caption) {
+  std::string text;
+  for (size_t i = 0; i < utf8Caption.size(); ++i) {
+    if (utf8Caption[i] == '&' && ++i == utf8Caption.size()) break;
+    text += utf8Caption[i];
+  }
+  return text;
+}
+
 bool MatchesAccelerator(char32_t typed, char32_t accelerator) { return FoldAscii(typed) == FoldAscii(accelerator); }
 
 }  // namespace kelbrin

@@ -3,6 +3,7 @@
 // character matches one.
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace kelbrin {
@@ -13,6 +14,10 @@ namespace kelbrin {
 std::optional<char32_t> AcceleratorOf(std::u32string_view caption);
 // The same for a caption in UTF-8, as the window description holds it.
 std::optional<char32_t> AcceleratorOf(std::string_view utf8Caption);
+
+// The caption as it reads without its marks, as a screen reader says it: "&&"
+// is one ampersand, any other "&" is dropped.
+std::string CaptionWithoutMarks(std::string_view utf8Caption);
 
 // Whether a typed character selects the control whose accelerator is
 // `accelerator`: equal once ASCII a..z are folded to upper case. No other

@@ -6,4 +6,8 @@ namespace kelbrin {
 
 inline constexpr char kApplicationTitle[] = "VUvevavav";
 
+// The caption of the box that tells why start-up failed, before the
+// application and its title are up.
+inline constexpr char kStartupErrorCaption[] = "Application Error";
+
 }  // namespace kelbrin

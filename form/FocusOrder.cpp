@@ -25,11 +25,21 @@ ControlList TraversalList(std::string_view container) {
   return controls;
 }
 
-bool IsUnavailable(const KeyboardState& state, std::string_view control) {
+int TabIndexOf(std::string_view page) {
+  const ControlList pages = ChildControls(ControlNamed(page).parent);
+  return static_cast<int>(std::ranges::find(pages, page, &FormControl::name) - pages.begin());
+}
+
+std::string_view PageAtTab(std::string_view pageControl, int tab) {
+  const ControlList pages = ChildControls(pageControl);
+  return tab >= 0 && tab < static_cast<int>(pages.size()) ? pages[static_cast<size_t>(tab)]->name : std::string_view();
+}
+
+bool IsUnavailable(const FormState& state, std::string_view control) {
   return std::ranges::find(state.unavailable, control) != state.unavailable.end();
 }
 
-bool CanTakeFocus(const KeyboardState& state, const FormControl& control) {
+bool CanTakeFocus(const FormState& state, const FormControl& control) {
   for (const FormControl* c = &control;; c = &ControlNamed(c->parent)) {
     if (IsUnavailable(state, c->name)) return false;
     if (c->kind == ControlClass::TabSheet && c->name != state.activePage) return false;
@@ -37,11 +47,11 @@ bool CanTakeFocus(const KeyboardState& state, const FormControl& control) {
   }
 }
 
-bool CanTabTo(const KeyboardState& state, const FormControl& control) {
+bool CanTabTo(const FormState& state, const FormControl& control) {
   return control.tabStop && CanTakeFocus(state, control);
 }
 
-const FormControl* StepFocus(const KeyboardState& state, const ControlList& controls, std::string_view from,
+const FormControl* StepFocus(const FormState& state, const ControlList& controls, std::string_view from,
                              bool forward, FocusTest accepts) {
   const auto n = static_cast<std::ptrdiff_t>(controls.size());
   const auto found = std::ranges::find(controls, from, &FormControl::name);

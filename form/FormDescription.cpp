@@ -68,11 +68,39 @@ constexpr bool LabelsNameEditBoxes() {
   return true;
 }
 
+// The page a control lies on; the window itself for a control outside the pages.
+constexpr std::string_view PageOf(std::string_view name) {
+  for (const FormControl* c = &ControlNamed(name); !IsOnWindow(*c); c = &ControlNamed(c->parent))
+    if (c->kind == ControlClass::TabSheet) return c->name;
+  return kFormName;
+}
+
+// Buttons, and only buttons, do something when clicked; each puzzle is solved
+// by one button, which shares a page with the puzzle's inputs.
+constexpr bool ButtonsHaveActions() {
+  for (const FormControl& control : kFormControls) {
+    if ((control.kind == ControlClass::Button) == (control.onClick.kind == ClickAction::Kind::None)) return false;
+  }
+  for (const Puzzle& puzzle : kPuzzles) {
+    int buttons = 0;
+    for (const FormControl& control : kFormControls) {
+      // By name: under the sanitizers a global's address is no constant to compare.
+      const ClickAction& action = control.onClick;
+      if (action.kind != ClickAction::Kind::SolvePuzzle || action.puzzle->name != puzzle.name) continue;
+      ++buttons;
+      if (PageOf(control.name) != PageOf(puzzle.inputs.front().control)) return false;
+    }
+    if (buttons != 1) return false;
+  }
+  return true;
+}
+
 static_assert(NamesAreUnique());
 static_assert(ParentsPrecedeChildren());
 static_assert(PagesOnPageControl());
 static_assert(TabOrdersAreDense());
 static_assert(LabelsNameEditBoxes());
+static_assert(ButtonsHaveActions());
 static_assert(ControlNamed(kForm1.activePage).kind == ControlClass::TabSheet);
 
 }  // namespace

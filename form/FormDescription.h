@@ -1,7 +1,7 @@
 #pragma once
 // The main window described once: every control with its class, parent, place,
-// size and text, its tab order and tab stop, and the window's own caption, place
-// and starting page. The Qt window, the Windows window, the form tests and the
+// size and text, its tab order and tab stop, what a click on a button does, and
+// the window's own caption, place and starting page. The Qt window, the Windows window, the form tests and the
 // start-up floor are all built from or checked against this table, so adding or
 // moving a control is one entry here.
 //
@@ -34,6 +34,25 @@ struct Bounds {
 
 inline constexpr int kNoTabOrder = -1;
 
+// What a click on a button does: close the window, or run a puzzle's solve
+// operation on the window's controls.
+struct ClickAction {
+  enum class Kind { None, CloseWindow, SolvePuzzle };
+  Kind kind = Kind::None;
+  const Puzzle* puzzle = nullptr;  // the one SolvePuzzle runs
+
+  constexpr bool operator==(const ClickAction&) const = default;
+};
+
+inline constexpr ClickAction kCloseWindow{ClickAction::Kind::CloseWindow, nullptr};
+
+// Runs the puzzle called `name` on the command line; an unknown name stops the compilation.
+consteval ClickAction Solves(std::string_view name) {
+  for (const Puzzle& puzzle : kPuzzles)
+    if (puzzle.name == name) return {ClickAction::Kind::SolvePuzzle, &puzzle};
+  throw std::invalid_argument("not a puzzle of the puzzle table");
+}
+
 struct FormControl {
   std::string_view name;
   ControlClass kind;
@@ -44,6 +63,7 @@ struct FormControl {
   bool tabStop = true;
   bool readOnly = false;
   std::string_view names;  // a label: the edit box it names for screen readers
+  ClickAction onClick;     // a button's
 };
 
 inline constexpr std::string_view kFormName = "Form1";
@@ -65,35 +85,35 @@ namespace form_entries {
 
 // Every field spelled out, in order, so that no entry leaves one to chance.
 constexpr FormControl Page(std::string_view name, std::string_view caption) {
-  return {name, ControlClass::TabSheet, "PageControl1", {}, caption, kNoTabOrder, false, false, {}};
+  return {name, ControlClass::TabSheet, "PageControl1", {}, caption, kNoTabOrder, false, false, {}, {}};
 }
 constexpr FormControl Label(std::string_view name, std::string_view parent, Bounds bounds, std::string_view caption,
                             std::string_view names = {}) {
-  return {name, ControlClass::Label, parent, bounds, caption, kNoTabOrder, false, false, names};
+  return {name, ControlClass::Label, parent, bounds, caption, kNoTabOrder, false, false, names, {}};
 }
 consteval FormControl PuzzleLabel(std::string_view name, std::string_view parent, Bounds bounds) {
   return Label(name, parent, bounds, PuzzleTextOf(name));
 }
 // An input box starts with its puzzle's default text.
 consteval FormControl Input(std::string_view name, std::string_view parent, Bounds bounds, int tabOrder) {
-  return {name, ControlClass::Edit, parent, bounds, PuzzleTextOf(name), tabOrder, true, false, {}};
+  return {name, ControlClass::Edit, parent, bounds, PuzzleTextOf(name), tabOrder, true, false, {}, {}};
 }
 // A result box: read-only and skipped by Tab, but reached by the arrow keys.
 constexpr FormControl Result(std::string_view name, std::string_view parent, Bounds bounds, int tabOrder) {
-  return {name, ControlClass::Edit, parent, bounds, {}, tabOrder, false, true, {}};
+  return {name, ControlClass::Edit, parent, bounds, {}, tabOrder, false, true, {}, {}};
 }
 constexpr FormControl Button(std::string_view name, std::string_view parent, Bounds bounds, std::string_view caption,
-                             int tabOrder) {
-  return {name, ControlClass::Button, parent, bounds, caption, tabOrder, true, false, {}};
+                             int tabOrder, ClickAction onClick) {
+  return {name, ControlClass::Button, parent, bounds, caption, tabOrder, true, false, {}, onClick};
 }
 constexpr FormControl GroupBox(std::string_view name, std::string_view parent, Bounds bounds, int tabOrder) {
-  return {name, ControlClass::GroupBox, parent, bounds, "Részeredmények", tabOrder, false, false, {}};
+  return {name, ControlClass::GroupBox, parent, bounds, "Részeredmények", tabOrder, false, false, {}, {}};
 }
 constexpr FormControl PageControl(std::string_view name, Bounds bounds, int tabOrder) {
-  return {name, ControlClass::PageControl, kFormName, bounds, {}, tabOrder, true, false, {}};
+  return {name, ControlClass::PageControl, kFormName, bounds, {}, tabOrder, true, false, {}, {}};
 }
 constexpr FormControl Panel(std::string_view name, Bounds bounds, std::string_view caption, int tabOrder) {
-  return {name, ControlClass::Panel, kFormName, bounds, caption, tabOrder, false, false, {}};
+  return {name, ControlClass::Panel, kFormName, bounds, caption, tabOrder, false, false, {}, {}};
 }
 
 }  // namespace form_entries
@@ -101,7 +121,7 @@ constexpr FormControl Panel(std::string_view name, Bounds bounds, std::string_vi
 // In creation order: the order in which a container offers a typed character to
 // its children, and the pages' order on the tab strip.
 inline constexpr FormControl kFormControls[] = {
-    form_entries::Button("Button1", kFormName, {448, 312, 75, 25}, "&Kilép", 1),
+    form_entries::Button("Button1", kFormName, {448, 312, 75, 25}, "&Kilép", 1, kCloseWindow),
     form_entries::PageControl("PageControl1", {0, 0, 529, 305}, 0),
     form_entries::Page("TabSheet1", "&Sajt"),
     form_entries::Label("Label1", "TabSheet1", {8, 0, 48, 13}, "Sajt súlya:", "Edit1"),
@@ -114,7 +134,7 @@ inline constexpr FormControl kFormControls[] = {
     form_entries::Input("Edit2", "TabSheet1", {8, 56, 153, 21}, 1),
     form_entries::Input("Edit3", "TabSheet1", {8, 96, 153, 21}, 2),
     form_entries::Result("Edit4", "TabSheet1", {8, 136, 153, 21}, 3),
-    form_entries::Button("Button2", "TabSheet1", {8, 168, 75, 25}, "&Megold", 4),
+    form_entries::Button("Button2", "TabSheet1", {8, 168, 75, 25}, "&Megold", 4, Solves("sajt")),
     form_entries::GroupBox("GroupBox1", "TabSheet1", {288, 8, 225, 81}, 6),
     form_entries::PuzzleLabel("Label5", "GroupBox1", {9, 16, 57, 13}),
     form_entries::PuzzleLabel("Label6", "GroupBox1", {9, 32, 60, 13}),
@@ -142,7 +162,7 @@ inline constexpr FormControl kFormControls[] = {
     form_entries::Result("Edit11", "TabSheet2", {288, 152, 153, 21}, 8),
     form_entries::Result("Edit12", "TabSheet2", {288, 112, 153, 21}, 7),
     form_entries::Input("Edit13", "TabSheet2", {8, 216, 153, 21}, 6),
-    form_entries::Button("Button3", "TabSheet2", {8, 248, 75, 25}, "&Megold", 9),
+    form_entries::Button("Button3", "TabSheet2", {8, 248, 75, 25}, "&Megold", 9, Solves("viztarozo")),
     form_entries::Page("TabSheet3", "K&agylók"),
     form_entries::Label("Label15", "TabSheet3", {8, 8, 71, 13}, "Kagylók száma", "Edit14"),
     form_entries::Label("Label16", "TabSheet3", {8, 48, 49, 13}, "Megoldás:", "Edit15"),
@@ -151,7 +171,7 @@ inline constexpr FormControl kFormControls[] = {
     form_entries::Input("Edit14", "TabSheet3", {8, 24, 153, 21}, 0),
     form_entries::Result("Edit15", "TabSheet3", {8, 64, 153, 21}, 1),
     form_entries::Result("Edit16", "TabSheet3", {8, 104, 153, 21}, 2),
-    form_entries::Button("Button4", "TabSheet3", {8, 136, 75, 25}, "&Megold", 3),
+    form_entries::Button("Button4", "TabSheet3", {8, 136, 75, 25}, "&Megold", 3, Solves("kagylok")),
     form_entries::Panel("Panel1", {8, 312, 433, 25}, "", 2),
 };
 
@@ -177,6 +197,11 @@ constexpr const FormControl& ControlNamed(std::string_view name) {
   for (const FormControl& control : kFormControls)
     if (control.name == name) return control;
   throw std::invalid_argument("no such control");
+}
+
+// A control's place in kFormControls, by which the front ends index their native controls.
+constexpr std::size_t IndexOf(std::string_view name) {
+  return static_cast<std::size_t>(&ControlNamed(name) - std::data(kFormControls));
 }
 
 constexpr bool IsOnWindow(const FormControl& control) { return control.parent == kFormName; }

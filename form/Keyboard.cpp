@@ -9,9 +9,7 @@ namespace {
 
 using Action = KeyAnswer::Action;
 
-KeyAnswer Answer(Action action, std::string_view control = {}, std::string_view focus = {}) {
-  return {action, control, focus};
-}
+KeyAnswer Answer(Action action, std::string_view control = {}) { return {action, control}; }
 
 bool Matches(std::string_view caption, char32_t typed) {
   const std::optional<char32_t> accelerator = AcceleratorOf(caption);
@@ -23,17 +21,17 @@ bool IsButton(std::string_view control) {
 }
 
 // Selecting the page already shown changes nothing, the focus included.
-KeyAnswer SelectPage(const KeyboardState& state, std::string_view page) {
+KeyAnswer SelectPage(const FormState& state, std::string_view page) {
   if (page == state.activePage) return Answer(Action::Nothing);
-  return Answer(Action::SelectPage, page, FocusAfterPageChange(state, page));
+  return Answer(Action::SelectPage, page);
 }
 
-std::optional<KeyAnswer> OfferToChildren(const KeyboardState& state, std::string_view container, char32_t typed);
+std::optional<KeyAnswer> OfferToChildren(const FormState& state, std::string_view container, char32_t typed);
 
 // A button takes its accelerator only while it could take the focus, so of
 // the three "&Megold" buttons only the one on the shown page reacts. The page
 // control first tries its tabs in page order, then what is on its pages.
-std::optional<KeyAnswer> Offer(const KeyboardState& state, const FormControl& control, char32_t typed) {
+std::optional<KeyAnswer> Offer(const FormState& state, const FormControl& control, char32_t typed) {
   switch (control.kind) {
     case ControlClass::Button:
       if (Matches(control.text, typed) && CanTakeFocus(state, control)) return Answer(Action::Click, control.name);
@@ -54,7 +52,7 @@ std::optional<KeyAnswer> Offer(const KeyboardState& state, const FormControl& co
 }
 
 // In creation order; labels never accept, so only windowed controls are asked.
-std::optional<KeyAnswer> OfferToChildren(const KeyboardState& state, std::string_view container, char32_t typed) {
+std::optional<KeyAnswer> OfferToChildren(const FormState& state, std::string_view container, char32_t typed) {
   for (const FormControl& child : kFormControls) {
     if (child.parent != container || child.kind == ControlClass::Label) continue;
     if (auto answer = Offer(state, child, typed)) return answer;
@@ -65,7 +63,7 @@ std::optional<KeyAnswer> OfferToChildren(const KeyboardState& state, std::string
 // Alt with a character other than Space is always an accelerator; without Alt
 // only where the focused control has no use for typed characters. Ctrl and
 // Ctrl+Alt (how some keyboards type characters) leave it to the control.
-KeyAnswer DecideCharacter(const KeyboardState& state, const Key& key) {
+KeyAnswer DecideCharacter(const FormState& state, const Key& key) {
   const Modifiers& m = key.modifiers;
   if (m.ctrl) return Answer(Action::PassToControl);
   if (key.character == U' ') {
@@ -83,16 +81,16 @@ KeyAnswer MoveFocus(const FormControl* to) {
 
 // Ctrl+Tab steps through the pages, wrapping, from the tab strip or anything
 // on a page; from a control outside the page control it does nothing.
-KeyAnswer CyclePage(const KeyboardState& state, bool forward) {
+KeyAnswer CyclePage(const FormState& state, bool forward) {
   const std::string_view pageControl = ControlNamed(state.activePage).parent;
   if (!IsInside(state.focused, pageControl)) return Answer(Action::Nothing);
   const ControlList pages = ChildControls(pageControl);
   const FormControl* next =
-      StepFocus(state, pages, state.activePage, forward, [](const KeyboardState&, const FormControl&) { return true; });
+      StepFocus(state, pages, state.activePage, forward, [](const FormState&, const FormControl&) { return true; });
   return SelectPage(state, next->name);
 }
 
-KeyAnswer DecideTabKey(const KeyboardState& state, const Modifiers& m) {
+KeyAnswer DecideTabKey(const FormState& state, const Modifiers& m) {
   if (m.alt) return Answer(Action::PassToControl);  // the window manager's
   const bool forward = !m.shift;
   if (m.ctrl) return CyclePage(state, forward);
@@ -101,7 +99,7 @@ KeyAnswer DecideTabKey(const KeyboardState& state, const Modifiers& m) {
 
 // Only from a control that leaves the arrows to the window: through the direct
 // children of its container, tab stops ignored, with any modifiers held.
-KeyAnswer DecideArrow(const KeyboardState& state, bool forward) {
+KeyAnswer DecideArrow(const FormState& state, bool forward) {
   if (state.focused.empty()) return Answer(Action::Nothing);
   if (HandlesKeysItself(state.focused)) return Answer(Action::PassToControl);
   const ControlList siblings = ChildControls(ControlNamed(state.focused).parent);
@@ -110,7 +108,7 @@ KeyAnswer DecideArrow(const KeyboardState& state, bool forward) {
 
 }  // namespace
 
-KeyAnswer DecideKey(const KeyboardState& state, const Key& key) {
+KeyAnswer DecideKey(const FormState& state, const Key& key) {
   const Modifiers& m = key.modifiers;
   switch (key.code) {
     case KeyCode::Character:
@@ -134,14 +132,14 @@ KeyAnswer DecideKey(const KeyboardState& state, const Key& key) {
   return Answer(Action::PassToControl);
 }
 
-std::string_view FocusAfterPageChange(const KeyboardState& state, std::string_view page) {
+std::string_view FocusAfterPageChange(const FormState& state, std::string_view page) {
   if (!IsInside(state.focused, state.activePage)) return {};
-  const KeyboardState after{state.focused, page, state.unavailable};
+  const FormState after{state.focused, page, state.unavailable};
   const FormControl* first = StepFocus(after, TraversalList(page), {}, true, CanTabTo);
   return first != nullptr ? first->name : std::string_view();
 }
 
-std::string_view FirstFocus(const KeyboardState& state) {
+std::string_view FirstFocus(const FormState& state) {
   const FormControl* first = StepFocus(state, TraversalList(), {}, true, CanTabTo);
   return first != nullptr ? first->name : std::string_view();
 }
@@ -152,7 +150,7 @@ bool HandlesKeysItself(std::string_view control) {
   return kind == ControlClass::Edit || kind == ControlClass::PageControl;
 }
 
-bool IsDrawnAsDefault(const KeyboardState& state, std::string_view button) {
+bool IsDrawnAsDefault(const FormState& state, std::string_view button) {
   return IsButton(button) && state.focused == button;
 }
 

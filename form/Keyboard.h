@@ -10,7 +10,7 @@
 
 #include <string_view>
 
-#include "KeyboardState.h"
+#include "FormState.h"
 
 namespace kelbrin {
 
@@ -32,34 +32,34 @@ struct KeyAnswer {
   enum class Action {
     PassToControl,  // the focused control (or the toolkit) handles the key as usual
     MoveFocus,      // to `control`, as the keyboard does: an edit box selects its text
-    SelectPage,     // show page `control`, then move the focus to `focus` unless it is empty
+    SelectPage,     // show page `control`; where the focus goes is the page-change rule's
     Click,          // click button `control`; the focus stays where it is
     Nothing,        // the key is used up and nothing happens
   };
   Action action = Action::Nothing;
   std::string_view control;
-  std::string_view focus;
 
   bool operator==(const KeyAnswer&) const = default;
 };
 
-KeyAnswer DecideKey(const KeyboardState& state, const Key& key);
+KeyAnswer DecideKey(const FormState& state, const Key& key);
 
-// Where the focus goes when `page` replaces the active page, however the change
-// came about (accelerator, Ctrl+Tab, the tab strip's keys, a click on a tab):
-// the first tab stop of the new page when the focus was inside the page being
-// left; empty when the focus stays where it is.
-std::string_view FocusAfterPageChange(const KeyboardState& state, std::string_view page);
+// The page-change rule: where the focus goes when `page` replaces the active
+// page, however the change came about (accelerator, Ctrl+Tab, the tab strip's
+// keys, a click on a tab): the first tab stop of the new page when the focus
+// was inside the page being left; empty when the focus stays where it is. A
+// front end applies it at the one place where it changes the page.
+std::string_view FocusAfterPageChange(const FormState& state, std::string_view page);
 
 // The control that gets the focus when the window first activates: the first
 // tab stop of the whole window.
-std::string_view FirstFocus(const KeyboardState& state);
+std::string_view FirstFocus(const FormState& state);
 
 // Whether the focused control takes typed characters and the arrow keys
 // itself: edit boxes and the tab strip do, buttons and the panel do not.
 bool HandlesKeysItself(std::string_view control);
 
 // A focused button is drawn as the default button: Enter clicks it.
-bool IsDrawnAsDefault(const KeyboardState& state, std::string_view button);
+bool IsDrawnAsDefault(const FormState& state, std::string_view button);
 
 }  // namespace kelbrin

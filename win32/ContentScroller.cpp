@@ -2,22 +2,22 @@
 
 #include <algorithm>
 
+#include "FormMetrics.h"
+
 namespace kelbrin {
 namespace {
-
-constexpr int kLineStep = 8;
 
 int Clamp(int position, int visible, int extent) { return std::clamp(position, 0, std::max(0, extent - visible)); }
 
 }  // namespace
 
 int ScrollRequestTarget(int position, int request, int thumb, int visible, int extent) {
-  const int pageStep = std::max(1, visible * 9 / 10);
+  const int pageStep = ScrollPageStep(visible);
   switch (request) {
     case SB_LINEUP:
-      return Clamp(position - kLineStep, visible, extent);
+      return Clamp(position - kScrollLineStep, visible, extent);
     case SB_LINEDOWN:
-      return Clamp(position + kLineStep, visible, extent);
+      return Clamp(position + kScrollLineStep, visible, extent);
     case SB_PAGEUP:
       return Clamp(position - pageStep, visible, extent);
     case SB_PAGEDOWN:
@@ -46,20 +46,43 @@ SIZE ContentScroller::Visible() const {
   return {client.right, client.bottom};
 }
 
+// The client area as it would be without the bars it shows now: the bars are
+// decided from that, never from the area they leave, so they are the same at
+// one size however the window came to it.
+SIZE ContentScroller::ClientWithoutBars() const {
+  SIZE client = Visible();
+  const LONG style = GetWindowLongW(form_, GWL_STYLE);
+  if (style & WS_VSCROLL) client.cx += GetSystemMetrics(SM_CXVSCROLL);
+  if (style & WS_HSCROLL) client.cy += GetSystemMetrics(SM_CYHSCROLL);
+  return client;
+}
+
 void ContentScroller::Fit() {
+  if (fitting_) return;
+  fitting_ = true;
+  const SIZE client = ClientWithoutBars();
+  const ScrollBars bars = ScrollBarsFor({client.cx, client.cy}, {extent_.cx, extent_.cy},
+                                        {GetSystemMetrics(SM_CXVSCROLL), GetSystemMetrics(SM_CYHSCROLL)});
+  ShowScrollBar(form_, SB_HORZ, bars.horizontal);
+  ShowScrollBar(form_, SB_VERT, bars.vertical);
   const SIZE visible = Visible();
-  // A page as large as the client area hides the bar once the content fits.
+  if (bars.horizontal) SetBarRange(SB_HORZ, extent_.cx, visible.cx);
+  if (bars.vertical) SetBarRange(SB_VERT, extent_.cy, visible.cy);
+  fitting_ = false;
+  // A larger client area may show what lay beyond the content's end.
+  MoveTo(position_);
+}
+
+// A shown bar spans the content with a page as large as the visible part; the
+// rules show one only where that part is smaller, so the system's own hiding
+// of a bar whose page covers its range never comes into play.
+void ContentScroller::SetBarRange(int bar, LONG extent, LONG visible) {
   SCROLLINFO info{};
   info.cbSize = sizeof info;
   info.fMask = SIF_RANGE | SIF_PAGE;
-  info.nMax = static_cast<int>(extent_.cx) - 1;
-  info.nPage = static_cast<UINT>(visible.cx);
-  SetScrollInfo(form_, SB_HORZ, &info, TRUE);
-  info.nMax = static_cast<int>(extent_.cy) - 1;
-  info.nPage = static_cast<UINT>(visible.cy);
-  SetScrollInfo(form_, SB_VERT, &info, TRUE);
-  // A larger client area may show what lay beyond the content's end.
-  MoveTo(position_);
+  info.nMax = static_cast<int>(extent) - 1;
+  info.nPage = static_cast<UINT>(visible);
+  SetScrollInfo(form_, bar, &info, TRUE);
 }
 
 void ContentScroller::Scroll(int bar, int request) {

@@ -1,8 +1,8 @@
 #pragma once
-// Scrolling the main window's content: scroll bars while the client area is
-// smaller than the content, 8 pixels a line and nine tenths of the visible
-// extent a page. The content moves as a whole and is never stretched; extra
-// space stays empty.
+// Scrolling the main window's content: the scroll bars the rules' ScrollBarsFor
+// gives for the client area and the content, and the rules' line and page
+// steps. The content moves as a whole and is never stretched; extra space
+// stays empty.
 
 #include <windows.h>
 
@@ -20,7 +20,7 @@ class ContentScroller {
  public:
   ContentScroller(HWND form, HWND content, SIZE extent) : form_(form), content_(content), extent_(extent) {}
 
-  // After the client area changed size.
+  // After the client area changed size: shows the bars it calls for.
   void Fit();
   // A scroll bar's request; `bar` is SB_HORZ or SB_VERT.
   void Scroll(int bar, int request);
@@ -29,12 +29,15 @@ class ContentScroller {
 
  private:
   SIZE Visible() const;
+  SIZE ClientWithoutBars() const;
+  void SetBarRange(int bar, LONG extent, LONG visible);
   void MoveTo(POINT position);
 
   HWND form_;
   HWND content_;
   SIZE extent_;
   POINT position_{};
+  bool fitting_ = false;  // showing or hiding a bar resizes the client area, which calls Fit again
 };
 
 }  // namespace kelbrin

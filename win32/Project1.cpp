@@ -30,9 +30,9 @@ int FirstShowCommand(int requested) {
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
   const kelbrin::DecimalMark decimalMark = kelbrin::UserLocaleDecimalMark();
-  TForm1::RegisterClasses(instance);
   std::unique_ptr<TForm1> Form1;
   try {
+    TForm1::RegisterClasses(instance);
     Form1 = std::make_unique<TForm1>(decimalMark);  // built hidden
   } catch (const std::exception& error) {
     kelbrin::ReportStartupError(error);

@@ -1,7 +1,7 @@
 #pragma once
 // The one report of an error that escapes an event handler: a modal box with
-// the error's message by the full-stop rule, the application title as its
-// caption, one OK button and the error icon.
+// the rules' caption and text for the error (ErrorBoxOf), one OK button and
+// the error icon.
 
 #include <windows.h>
 
@@ -18,7 +18,7 @@ void ReportError(HWND owner, const std::exception& error);
 // it must not unwind through the system's code that called the window.
 void RunReportingErrors(HWND owner, const std::function<void()>& handler);
 
-// An error before the message loop runs: a box captioned "Application Error".
+// An error before the message loop runs, in its own box (StartupErrorBoxOf).
 void ReportStartupError(const std::exception& error);
 
 }  // namespace kelbrin

@@ -2,49 +2,22 @@
 
 #include <commctrl.h>
 
-#include <algorithm>
 #include <stdexcept>
 
+#include "ButtonClick.h"
 #include "ContainerWindow.h"
+#include "FormBuilder.h"
 #include "PanelWindow.h"
-#include "Puzzles.h"
 #include "ReportError.h"
 #include "WideText.h"
 #include "WindowClass.h"
 
 using kelbrin::ControlClass;
 using kelbrin::FormControl;
-using kelbrin::kFormControls;
 
 namespace {
 
 constexpr wchar_t kFormClass[] = L"TForm1";
-
-struct ClickBinding {
-  std::string_view button;
-  void (TForm1::*handler)();
-};
-
-constexpr ClickBinding kClickBindings[] = {
-    {"Button1", &TForm1::Button1Click},
-    {"Button2", &TForm1::Button2Click},
-    {"Button3", &TForm1::Button3Click},
-    {"Button4", &TForm1::Button4Click},
-};
-
-bool CanHoldFocus(const FormControl& control) {
-  return control.kind == ControlClass::Edit || control.kind == ControlClass::Button ||
-         control.kind == ControlClass::PageControl || control.kind == ControlClass::Panel;
-}
-
-// Every control that can hold the focus tells the window when it gains or
-// loses it: the tab strip has no notification of its own for that.
-LRESULT CALLBACK FocusWatch(HWND control, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR form) {
-  const LRESULT result = DefSubclassProc(control, message, wParam, lParam);
-  if (message == WM_SETFOCUS) reinterpret_cast<TForm1*>(form)->OnControlFocused(control);
-  if (message == WM_KILLFOCUS) reinterpret_cast<TForm1*>(form)->OnControlUnfocused(reinterpret_cast<HWND>(wParam));
-  return result;
-}
 
 }  // namespace
 
@@ -74,6 +47,10 @@ TForm1::TForm1(kelbrin::DecimalMark decimalMark) : decimalMark_(decimalMark), fo
 // The window goes first: while it is destroyed its controls still report
 // focus changes, which the members below must be there to take.
 TForm1::~TForm1() { window_.reset(); }
+
+bool TForm1::PreTranslateMessage(const MSG& message) {
+  return Handle() != nullptr && input_ && input_->PreTranslateMessage(message);
+}
 
 LRESULT CALLBACK TForm1::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NCCREATE) {
@@ -136,14 +113,14 @@ LRESULT TForm1::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
 LRESULT TForm1::OnCreate() {
   try {
     const kelbrin::Bounds extent = font_.Place(kelbrin::kContentExtent);
-    content_ = CreateWindowExW(0, kelbrin::kContainerClass, L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0,
-                               extent.width, extent.height, Handle(), nullptr, GetModuleHandleW(nullptr), nullptr);
-    if (content_ == nullptr) throw std::runtime_error("cannot create the window's content");
-    controls_ = std::make_unique<kelbrin::FormControls>(content_, font_);
-    texts_ = std::make_unique<kelbrin::WindowControls>(*controls_);
-    activePage_ = kelbrin::kForm1.activePage;
-    scroller_.emplace(Handle(), content_, SIZE{extent.width, extent.height});
-    WatchFocus();
+    const HWND content =
+        CreateWindowExW(0, kelbrin::kContainerClass, L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, extent.width,
+                        extent.height, Handle(), nullptr, GetModuleHandleW(nullptr), nullptr);
+    if (content == nullptr) throw std::runtime_error("cannot create the window's content");
+    controls_.emplace(kelbrin::BuildForm(content, font_));
+    texts_.emplace(*controls_);
+    scroller_.emplace(Handle(), content, SIZE{extent.width, extent.height});
+    input_.emplace(Handle(), *controls_, *scroller_);
     // Accelerators are always underlined, not only once Alt is pressed.
     SendMessageW(Handle(), WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEACCEL | UISF_HIDEFOCUS), 0);
     return 0;
@@ -159,29 +136,18 @@ void TForm1::OnSize() {
 
 void TForm1::OnScroll(int bar, int request) { scroller_->Scroll(bar, request); }
 
-// The focus goes back to the control that had it last; the first time, to
-// the first tab stop of the window.
 void TForm1::OnActivate(bool active, bool minimized) {
-  if (!active || minimized) return;
-  SetFocus(lastFocus_ != nullptr ? lastFocus_ : Control(kelbrin::FirstFocus(KeyboardState())));
+  if (active && !minimized && input_) input_->OnActivate();
 }
 
 void TForm1::OnCommand(HWND control, int notification) {
-  if (notification != BN_CLICKED || controls_ == nullptr) return;
-  const std::string_view name = NameOf(control);
-  const auto binding = std::ranges::find(kClickBindings, name, &ClickBinding::button);
-  if (binding == std::end(kClickBindings)) return;
-  kelbrin::RunReportingErrors(Handle(), [this, handler = binding->handler] { (this->*handler)(); });
+  const FormControl* button = controls_ ? controls_->ControlOf(control) : nullptr;
+  if (notification != BN_CLICKED || button == nullptr || button->kind != ControlClass::Button) return;
+  kelbrin::RunReportingErrors(Handle(), [this, button] { Click(button->name); });
 }
 
-// The tab strip's own keys and clicks change the page; where the focus goes
-// then is the window's rule, the same as for the keyboard's page changes.
 void TForm1::OnNotify(const NMHDR& header) {
-  if (header.code != TCN_SELCHANGE || NameOf(header.hwndFrom) != "PageControl1") return;
-  const int selected = TabCtrl_GetCurSel(header.hwndFrom);
-  if (selected < 0) return;
-  const std::string_view page = controls_->Pages()[static_cast<size_t>(selected)];
-  ChangePage(page, kelbrin::FocusAfterPageChange(KeyboardState(), page));
+  if (input_) input_->OnNotify(header);
 }
 
 // Result boxes are read-only, which Windows draws greyed as a label; they
@@ -212,39 +178,11 @@ void TForm1::OnNcDestroy() {
 
 // Click handlers ------------------------------------------------------------
 
-void TForm1::Button1Click() { SendMessageW(Handle(), WM_CLOSE, 0, 0); }
-void TForm1::Button2Click() { kelbrin::SolveCheese(*texts_, decimalMark_); }
-void TForm1::Button3Click() { kelbrin::SolveReservoir(*texts_, decimalMark_); }
-void TForm1::Button4Click() { kelbrin::SolveShells(*texts_, decimalMark_); }
-
-// Focus ---------------------------------------------------------------------
-
-void TForm1::WatchFocus() {
-  for (const FormControl& control : kFormControls) {
-    if (CanHoldFocus(control))
-      SetWindowSubclass(Control(control.name), FocusWatch, 0, reinterpret_cast<DWORD_PTR>(this));
-  }
+void TForm1::Click(std::string_view button) {
+  kelbrin::PerformClick(button, *texts_, decimalMark_, [this] { SendMessageW(Handle(), WM_CLOSE, 0, 0); });
 }
 
-void TForm1::OnControlFocused(HWND control) {
-  lastFocus_ = control;
-  DrawFocusedButtonAsDefault(NameOf(control));
-  scroller_->ShowControl(control);
-}
-
-void TForm1::OnControlUnfocused(HWND newFocus) { DrawFocusedButtonAsDefault(NameOf(newFocus)); }
-
-void TForm1::DrawFocusedButtonAsDefault(std::string_view focused) {
-  const kelbrin::KeyboardState state{focused, activePage_, {}};
-  for (const FormControl& control : kFormControls) {
-    if (control.kind != ControlClass::Button) continue;
-    const HWND button = Control(control.name);
-    const LONG style = kelbrin::IsDrawnAsDefault(state, control.name) ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
-    if ((GetWindowLongW(button, GWL_STYLE) & BS_TYPEMASK) != style) SendMessageW(button, BM_SETSTYLE, style, TRUE);
-  }
-}
-
-std::string_view TForm1::NameOf(HWND window) const {
-  const FormControl* control = controls_ ? controls_->ControlOf(window) : nullptr;
-  return control != nullptr ? control->name : std::string_view();
-}
+void TForm1::Button1Click() { Click("Button1"); }
+void TForm1::Button2Click() { Click("Button2"); }
+void TForm1::Button3Click() { Click("Button3"); }
+void TForm1::Button4Click() { Click("Button4"); }

@@ -1,11 +1,10 @@
 #pragma once
 // The main window: three puzzle pages, the exit button and the panel, built
 // from the window description. Its window procedure only dispatches to one
-// small handler per message; its keyboard is decided by DecideKey.
+// small handler per message; its keyboard and mouse are InputRules'.
 
 #include <windows.h>
 
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,13 +13,14 @@
 #include "DecimalMark.h"
 #include "FormControls.h"
 #include "Handles.h"
-#include "Keyboard.h"
+#include "InputRules.h"
 #include "WindowControls.h"
 #include "WindowFont.h"
 
 class TForm1 {
  public:
-  // Registers the window classes the window and its controls use.
+  // Registers the window classes the window and its controls use. Throws
+  // std::runtime_error when one cannot be registered.
   static void RegisterClasses(HINSTANCE instance);
 
   // Builds the window hidden, with every control and its starting text.
@@ -33,22 +33,16 @@ class TForm1 {
   HWND Handle() const { return window_.get(); }
   HWND Control(std::string_view name) const { return controls_->Window(name); }
   kelbrin::ControlTexts& Texts() { return *texts_; }
-  std::string_view ActivePage() const { return activePage_; }
+  kelbrin::InputRules& Input() { return *input_; }
+  const kelbrin::InputRules& Input() const { return *input_; }
 
   // Takes the keys that the window decides before TranslateMessage sees them:
   // true when `message` is used up.
   bool PreTranslateMessage(const MSG& message);
 
-  // What the keyboard's decisions are made from: the focused control and the page shown.
-  kelbrin::KeyboardState KeyboardState() const;
-  // The page `page` shown; the focus then moves to `focus` as the keyboard moves it, unless it is empty.
-  void ChangePage(std::string_view page, std::string_view focus);
-
-  // The control windows tell the window when they gain or lose the focus.
-  void OnControlFocused(HWND control);
-  void OnControlUnfocused(HWND newFocus);
-
-  // The buttons' click handlers. A CalcError leaves them for the error report.
+  // The one click handler: what a click on `button` does is the control
+  // table's. A CalcError leaves it for the error report.
+  void Click(std::string_view button);
   void Button1Click();
   void Button2Click();
   void Button3Click();
@@ -70,21 +64,12 @@ class TForm1 {
   void OnDestroy();
   void OnNcDestroy();
 
-  void WatchFocus();
-  void Click(std::string_view button);
-  void CarryOut(const kelbrin::KeyAnswer& answer);
-  void EnterByKeyboard(std::string_view control);
-  void DrawFocusedButtonAsDefault(std::string_view focused);
-  std::string_view NameOf(HWND window) const;
-
   kelbrin::DecimalMark decimalMark_;
   kelbrin::WindowFont font_;
   kelbrin::UniqueWindow window_;
-  HWND content_ = nullptr;
-  std::unique_ptr<kelbrin::FormControls> controls_;
-  std::unique_ptr<kelbrin::WindowControls> texts_;
+  std::optional<kelbrin::FormControls> controls_;
+  std::optional<kelbrin::WindowControls> texts_;
   std::optional<kelbrin::ContentScroller> scroller_;
-  std::string_view activePage_;
-  HWND lastFocus_ = nullptr;
+  std::optional<kelbrin::InputRules> input_;
   std::string creationError_;
 };

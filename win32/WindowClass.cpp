@@ -1,5 +1,9 @@
 #include "WindowClass.h"
 
+#include <stdexcept>
+
+#include "WideText.h"
+
 namespace kelbrin {
 
 void RegisterWindowClass(HINSTANCE instance, const wchar_t* name, WNDPROC procedure, HICON icon) {
@@ -11,7 +15,9 @@ void RegisterWindowClass(HINSTANCE instance, const wchar_t* name, WNDPROC proced
   windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
   windowClass.lpszClassName = name;
-  RegisterClassExW(&windowClass);
+  if (RegisterClassExW(&windowClass) == 0) {
+    throw std::runtime_error("cannot register the window class " + Narrow(name));
+  }
 }
 
 }  // namespace kelbrin

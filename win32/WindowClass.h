@@ -6,6 +6,7 @@
 
 namespace kelbrin {
 
+// Throws std::runtime_error naming the class when it cannot be registered.
 void RegisterWindowClass(HINSTANCE instance, const wchar_t* name, WNDPROC procedure, HICON icon = nullptr);
 
 }  // namespace kelbrin

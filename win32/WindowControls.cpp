@@ -1,20 +1,21 @@
 #include "WindowControls.h"
 
+#include "FormBuilder.h"
 #include "WideText.h"
 #include "WindowText.h"
 
 namespace kelbrin {
 
-std::string WindowControls::Text(std::string_view control) const {
-  return Narrow(WindowTextOf(controls_.Window(control)));
+std::string WindowControls::NativeText(const FormControl& control) const {
+  return Narrow(WindowTextOf(controls_.Window(control.name)));
 }
 
-void WindowControls::SetText(std::string_view control, std::string_view text) {
-  const HWND window = controls_.Window(control);
-  const std::wstring wide = Widen(text);
-  if (WindowTextOf(window) == wide) return;
-  SetWindowTextW(window, wide.c_str());
-  if (ControlNamed(control).kind == ControlClass::Label) FitLabelToText(window);
+void WindowControls::SetNativeText(const FormControl& control, std::string_view text) {
+  SetWindowTextW(controls_.Window(control.name), Widen(text).c_str());
+}
+
+void WindowControls::FitLabel(const FormControl& label, std::string_view caption) {
+  FitLabelToCaption(controls_.Window(label.name), caption);
 }
 
 }  // namespace kelbrin

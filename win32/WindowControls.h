@@ -1,20 +1,20 @@
 #pragma once
-// What a solve operation sees of the window: the texts of its edit boxes and
-// labels, read and written through their native windows.
+// The solve operations' view of the window: the texts of its edit boxes and
+// the captions of its labels, in UTF-8, read and set through their windows.
 
-#include "ControlTexts.h"
 #include "FormControls.h"
+#include "FormTexts.h"
 
 namespace kelbrin {
 
-class WindowControls : public ControlTexts {
+class WindowControls : public FormTexts {
  public:
   explicit WindowControls(const FormControls& controls) : controls_(controls) {}
 
-  std::string Text(std::string_view control) const override;
-  // A text equal to the current one changes nothing, so an edit box keeps its
-  // caret and selection; a label takes the size of its new text.
-  void SetText(std::string_view control, std::string_view text) override;
+ protected:
+  std::string NativeText(const FormControl& control) const override;
+  void SetNativeText(const FormControl& control, std::string_view text) override;
+  void FitLabel(const FormControl& label, std::string_view caption) override;
 
  private:
   const FormControls& controls_;

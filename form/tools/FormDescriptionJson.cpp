@@ -77,6 +77,21 @@ std::string BoundsJson(const Bounds& bounds) {
                  {"height", Number(bounds.height)}});
 }
 
+std::string_view ActionName(ClickAction::Kind kind) {
+  switch (kind) {
+    case ClickAction::Kind::None: return "None";
+    case ClickAction::Kind::CloseWindow: return "CloseWindow";
+    case ClickAction::Kind::SolvePuzzle: return "SolvePuzzle";
+  }
+  throw std::invalid_argument("a click action without a name");
+}
+
+// The puzzle by its command-line name, empty for any other action.
+std::string ClickJson(const ClickAction& action) {
+  const std::string_view puzzle = action.puzzle != nullptr ? action.puzzle->name : std::string_view();
+  return Object({{"kind", Quoted(ActionName(action.kind))}, {"puzzle", Quoted(puzzle)}});
+}
+
 std::string ControlJson(const FormControl& control) {
   return Object({{"name", Quoted(control.name)},
                  {"kind", Quoted(ClassName(control.kind))},
@@ -86,7 +101,8 @@ std::string ControlJson(const FormControl& control) {
                  {"tabOrder", Number(control.tabOrder)},
                  {"tabStop", Boolean(control.tabStop)},
                  {"readOnly", Boolean(control.readOnly)},
-                 {"names", Quoted(control.names)}});
+                 {"names", Quoted(control.names)},
+                 {"onClick", ClickJson(control.onClick)}});
 }
 
 std::string WindowJson(const FormWindow& window) {

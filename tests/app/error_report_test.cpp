@@ -1,15 +1,23 @@
-// The error box: what it says, how it looks, and that the program goes on.
+// The error box: the shared table of cases (offscreen, and through a real X
+// server, where the `boxes` function alone runs), how the box behaves, and
+// that the program goes on.
 
 #include <QTest>
 
+#include <string>
+
 #include "Application.h"
 #include "CalcError.h"
-#include "ProjectVersion.h"
+#include "CaseRows.h"
+#include "ErrorBoxCases.h"
 #include "ErrorBoxProbe.h"
+#include "ProjectVersion.h"
+#include "QtText.h"
 #include "ReportError.h"
 #include "StartupFailure.h"
 
 using kelbrin::CalcError;
+using kelbrin::error_box_cases::ErrorBoxCase;
 
 class ErrorReportTest : public QObject {
   Q_OBJECT
@@ -36,42 +44,30 @@ class ErrorReportTest : public QObject {
     QTRY_COMPARE(QApplication::activeWindow(), &window);
   }
 
-  void boxText_data() {
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<QString>("shown");
-    QTest::newRow("empty message, empty box") << "" << "";
-    QTest::newRow("full stop kept alone") << "Done." << "Done.";
-    QTest::newRow("just a full stop") << "." << ".";
-    QTest::newRow("exclamation mark") << "Stop!" << "Stop!";
-    QTest::newRow("closing parenthesis") << "(see above)" << "(see above)";
-    QTest::newRow("hyphen, code 45") << "a-" << "a-";
-    QTest::newRow("question mark, code 63") << "Why?" << "Why?.";
-    QTest::newRow("slash, code 47") << "a/" << "a/.";
-    QTest::newRow("letter") << "Floating point overflow" << "Floating point overflow.";
-    QTest::newRow("digit") << "error 7" << "error 7.";
-    QTest::newRow("above 127") << "hiba: súlyú" << "hiba: súlyú.";
-    QTest::newRow("tab at the end") << "tab\t" << "tab\t";
-    QTest::newRow("space at the end") << "space " << "space ";
-    QTest::newRow("markup shown as typed") << "'<b>x</b>' is not a valid floating point value"
-                                           << "'<b>x</b>' is not a valid floating point value.";
-  }
-
-  void boxText() {
-    QFETCH(QString, message);
-    QFETCH(QString, shown);
+  void boxes_data() { AddCaseRows(kelbrin::error_box_cases::Cases()); }
+  // The row's error raised in an event handler, or reported as the failure of
+  // start-up: a critical box with one OK, the row's caption and text, shown
+  // as plain text, never as markup.
+  void boxes() {
+    const ErrorBoxCase& c = CaseOfRow(kelbrin::error_box_cases::Cases());
     SeenBox seen;
     AnswerNextBox(seen);
-    FailWith(message.toStdString());
-    QCOMPARE(seen.text, shown);
+    if (c.atStartup) {
+      try {
+        kelbrin::error_box_cases::Raise(c);
+      } catch (const std::exception& error) {
+        kelbrin::ReportStartupError(error);
+      }
+    } else {
+      window.raise = [&c] { kelbrin::error_box_cases::Raise(c); };
+      window.Fail();
+    }
+    QCOMPARE(seen.caption, kelbrin::ToQString(kelbrin::error_box_cases::CaptionOf(c)));
+    QCOMPARE(seen.text, kelbrin::ToQString(c.text));
     QCOMPARE(seen.textFormat, Qt::PlainText);
-  }
-
-  void calcErrorMessageOfAnEmptyInput() {
-    window.raise = [] { throw CalcError::Conversion(""); };
-    SeenBox seen;
-    AnswerNextBox(seen);
-    window.Fail();
-    QCOMPARE(seen.text, QStringLiteral("'' is not a valid floating point value."));
+    QCOMPARE(seen.icon, QMessageBox::Critical);
+    QCOMPARE(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(seen.buttonCount, 1);
   }
 
   void boxIsCriticalWithOneOkCaptionedWithTheTitle() {
@@ -145,18 +141,6 @@ class ErrorReportTest : public QObject {
     QTest::mouseClick(&button, Qt::LeftButton);
     QCOMPARE(seen.text, QStringLiteral("Floating point overflow."));
     QCOMPARE(seen.caption, QStringLiteral("VUvevavav"));
-  }
-
-  // Before the message loop runs there is no application title to speak of yet.
-  void startUpErrorBoxIsCaptionedApplicationError() {
-    SeenBox seen;
-    AnswerNextBox(seen);
-    kelbrin::ReportStartupError(std::runtime_error("Cannot create window"));
-    QCOMPARE(seen.caption, QStringLiteral("Application Error"));
-    QCOMPARE(seen.text, QStringLiteral("Cannot create window."));
-    QCOMPARE(seen.icon, QMessageBox::Critical);
-    QCOMPARE(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-    QCOMPARE(seen.buttonCount, 1);
   }
 
   void programGoesOnAfterAFailure() {

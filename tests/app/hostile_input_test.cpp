@@ -1,7 +1,8 @@
 // The window given what a hostile clipboard holds: control characters, a NUL,
 // text that was not UTF-8, direction marks, emoji, line breaks and ten million
 // digits. Each is read whole from its box and either solved or quoted whole in
-// the error, and the error box shows that quote uncut.
+// the error, and the error box lays the message out left to right. (What the
+// box says of them is in the shared table of error-box cases.)
 
 #include <QClipboard>
 #include <QMessageBox>
@@ -13,7 +14,6 @@
 #include "CalcError.h"
 #include "ErrorBoxProbe.h"
 #include "ReportError.h"
-#include "WindowControls.h"
 #include "WindowTest.h"
 
 namespace {
@@ -69,17 +69,6 @@ class HostileInputTest : public QObject {
     QCOMPARE(boxText, input);
     QCOMPARE(message, Quoted(Utf8(input)));
     QCOMPARE(Control<QLineEdit>(*form_, "Edit15")->text(), QString());
-  }
-
-  // The box shows the message uncut: a NUL in the quoted text ends neither.
-  void errorBoxShowsTheWholeQuote() {
-    const QString input = QString::fromUtf8("1\0002", 3);
-    const kelbrin::CalcError error = kelbrin::CalcError::Conversion(Utf8(input));
-    SeenBox seen;
-    AnswerNextBox(seen);
-    kelbrin::ReportError(error);
-    QCOMPARE(seen.text, QString::fromStdString(kelbrin::ErrorBoxText(error.message())));
-    QVERIFY(seen.text.endsWith(QStringLiteral("' is not a valid floating point value.")));
   }
 
   void errorBoxReadsLeftToRight_data() {

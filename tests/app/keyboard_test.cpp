@@ -1,12 +1,15 @@
-// The window's keyboard offscreen through Qt Test: the shared table of cases,
-// and what only a Qt window shows (the keypad's Enter, mouse clicks, the Tab
-// cycles, keyboard entry selecting the text, activation).
+// The window's keyboard: the shared table of cases (offscreen through Qt Test,
+// and through a real X server, where the `keys` function alone runs), and
+// what only a Qt window shows (the keypad's Enter, the Tab cycles, keyboard
+// entry selecting the text, activation).
 
 #include <QPushButton>
 
-#include <utility>
+#include <string>
 
-#include "KeyboardTable.h"
+#include "CaseRows.h"
+#include "KeyboardCases.h"
+#include "UserInput.h"
 #include "WindowTest.h"
 
 namespace {
@@ -22,36 +25,6 @@ Stroke Char(char ch, Qt::KeyboardModifiers modifiers = {}) { return {ch, Qt::Key
 Stroke Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) { return {0, key, modifiers}; }
 const Qt::KeyboardModifiers kAlt = Qt::AltModifier;
 
-Qt::KeyboardModifiers QtModifiers(const kelbrin::Modifiers& m) {
-  Qt::KeyboardModifiers modifiers;
-  modifiers.setFlag(Qt::ShiftModifier, m.shift);
-  modifiers.setFlag(Qt::ControlModifier, m.ctrl);
-  modifiers.setFlag(Qt::AltModifier, m.alt);
-  return modifiers;
-}
-
-constexpr std::pair<kelbrin::KeyCode, Qt::Key> kQtKeys[] = {
-    {kelbrin::KeyCode::Tab, Qt::Key_Tab},   {kelbrin::KeyCode::Enter, Qt::Key_Return},
-    {kelbrin::KeyCode::Escape, Qt::Key_Escape}, {kelbrin::KeyCode::Left, Qt::Key_Left},
-    {kelbrin::KeyCode::Right, Qt::Key_Right}, {kelbrin::KeyCode::Up, Qt::Key_Up},
-    {kelbrin::KeyCode::Down, Qt::Key_Down},
-};
-
-Qt::Key QtKey(kelbrin::KeyCode code, bool shift) {
-  if (code == kelbrin::KeyCode::Tab && shift) return Qt::Key_Backtab;  // as Qt reports Shift+Tab
-  for (const auto& [described, key] : kQtKeys)
-    if (described == code) return key;
-  qFatal("no Qt key for this key code");
-}
-
-// A key of the shared table as Qt Test types it; the table types ASCII only.
-Stroke StrokeOf(const kelbrin::Key& key) {
-  const Qt::KeyboardModifiers modifiers = QtModifiers(key.modifiers);
-  if (key.code != kelbrin::KeyCode::Character) return Key(QtKey(key.code, key.modifiers.shift), modifiers);
-  if (key.character >= 0x80) qFatal("the table types ASCII characters only");
-  return Char(static_cast<char>(key.character), modifiers);
-}
-
 void Press(const Stroke& stroke, QWidget& form) {
   QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &form;
   if (stroke.ch != 0) {
@@ -61,6 +34,8 @@ void Press(const Stroke& stroke, QWidget& form) {
   }
 }
 
+using kelbrin::keyboard_cases::KeyboardCase;
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Stroke)
@@ -69,16 +44,31 @@ class KeyboardTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase() {
+    if (!CanGiveInput()) QSKIP("needs xdotool on an X server");
+  }
+
   void init() {
     form_ = ShowWindow();
-    keyboard_table::SetStartingTexts(*form_);
+    SetTexts(*form_, kelbrin::keyboard_cases::kStartingTexts);
     RecordClicks(*form_, *this, clicks_);
   }
   void cleanup() { form_.reset(); }
 
-  void keys_data() { keyboard_table::AddRows(); }
+  void keys_data() { AddCaseRows(kelbrin::keyboard_cases::Cases()); }
+  // The row's keys typed one by one; then also the selection expected.
   void keys() {
-    keyboard_table::Run(*form_, clicks_, [this](const kelbrin::Key& key) { Press(StrokeOf(key), *form_); });
+    const KeyboardCase& c = CaseOfRow(kelbrin::keyboard_cases::Cases());
+    StartAt(*form_, c.page, c.focus);
+    for (const kelbrin::Key& key : c.keys) {
+      if (QTest::currentTestFailed()) return;
+      TypeKey(*form_, key);
+    }
+    if (QTest::currentTestFailed()) return;
+    CheckOutcome(*form_, clicks_, c.clicks, c.pageAfter, c.focusAfter);
+    if (QLineEdit* edit = FocusedEdit(); edit != nullptr && form_->isVisible()) {
+      QCOMPARE(edit->hasSelectedText() && edit->selectedText() == edit->text(), c.selected);
+    }
   }
 
   // Qt reports the keypad's Enter as its own key, with the keypad modifier.
@@ -174,29 +164,6 @@ class KeyboardTest : public QObject {
       backward.prepend(FocusName());
     }
     QCOMPARE(backward, cycle + QStringList{"tab strip"});
-  }
-
-  void clickOnTabLeavesFocusOnTabStrip() {
-    Pages(*form_)->setCurrentIndex(0);
-    FocusOn(*form_, "Edit2");
-    QTabBar* tabs = Pages(*form_)->tabBar();
-    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
-    QCOMPARE(Pages(*form_)->currentIndex(), 1);
-    QCOMPARE(FocusName(), QStringLiteral("tab strip"));
-  }
-
-  void clickInInputBoxPlacesCaret() {
-    auto* edit = Control<QLineEdit>(*form_, "Edit14");
-    QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(3, edit->height() / 2));
-    QCOMPARE(FocusName(), QStringLiteral("Edit14"));
-    QVERIFY(!edit->hasSelectedText());
-    QCOMPARE(edit->cursorPosition(), 0);
-  }
-
-  void clickOnPanelLeavesFocus() {
-    FocusOn(*form_, "Edit14");
-    QTest::mouseClick(Control(*form_, "Panel1"), Qt::LeftButton);
-    QCOMPARE(FocusName(), QStringLiteral("Edit14"));
   }
 
   void focusedButtonIsDrawnAsDefault() {

@@ -12,7 +12,6 @@
 #include "Puzzles.h"
 #include "QtText.h"
 #include "TextHolder.h"
-#include "WindowControls.h"
 #include "WindowTest.h"
 
 namespace {
@@ -91,7 +90,7 @@ class PuzzleFormTest : public QObject {
 
     Pages(*form_)->setCurrentWidget(page);
     QTest::mouseClick(buttons.front(), Qt::LeftButton);
-    kelbrin::WindowControls window(*form_);
+    kelbrin::ControlTexts& window = form_->Texts();
     for (const kelbrin::OutputControl& output : puzzle.outputs)
       QCOMPARE(ToQString(window.Text(output.control)), ToQString(expected.Text(output.control)));
   }

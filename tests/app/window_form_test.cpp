@@ -1,6 +1,7 @@
 // The form as built against its description: every control's place, texts
 // and settings, the window's own settings, label sizing and clipping,
-// scrolling, accessible names.
+// scrolling, accessible names. Through a real X server the shared table of
+// scroll-bar cases (`scrollBars`) alone runs.
 
 #include <QAccessible>
 #include <QClipboard>
@@ -16,17 +17,19 @@
 #include <limits>
 #include <string>
 
+#include "CaseRows.h"
 #include "FormDescription.h"
 #include "FormGeometry.h"
 #include "QtText.h"
 #include "ResultEdit.h"
-#include "WindowControls.h"
+#include "ScrollCases.h"
 #include "WindowTest.h"
 
 namespace {
 
 using kelbrin::ControlClass;
 using kelbrin::FormControl;
+using kelbrin::scroll_cases::ScrollCase;
 using kelbrin::ToQString;
 
 // The design geometry scaled the way the form scales it for the font in use.
@@ -114,7 +117,7 @@ class WindowFormTest : public QObject {
     QCOMPARE(panel->frameShape(), QFrame::Panel);
     QCOMPARE(panel->frameShadow(), QFrame::Raised);
     QCOMPARE(panel->lineWidth(), 1);
-    QCOMPARE(panel->focusPolicy(), Qt::NoFocus);  // a click does not focus it
+    QCOMPARE(panel->focusPolicy(), Qt::TabFocus);  // the arrow keys reach it, a click does not focus it
   }
 
   void labels_data() { AddControlRows({ControlClass::Label}); }
@@ -156,7 +159,7 @@ class WindowFormTest : public QObject {
     QFETCH(QString, measured);
     auto* label = Control<QLabel>(*form_, "Label5");
     const QPoint left = label->pos();
-    kelbrin::WindowControls(*form_).SetText("Label5", caption.toStdString());
+    form_->Texts().SetText("Label5", caption.toStdString());
     const QFontMetrics metrics(label->font());
     QCOMPARE(label->width(), metrics.size(Qt::TextSingleLine | Qt::TextExpandTabs, measured).width());
     QCOMPARE(label->height(), metrics.height());
@@ -167,7 +170,7 @@ class WindowFormTest : public QObject {
     Pages(*form_)->setCurrentIndex(0);
     auto* label = Control<QLabel>(*form_, "Label8");
     auto* group = Control<QGroupBox>(*form_, "GroupBox1");
-    kelbrin::WindowControls(*form_).SetText("Label8", "Egységnyi sajt súlya: 1234567890.12345 1234567890.12345");
+    form_->Texts().SetText("Label8", "Egységnyi sajt súlya: 1234567890.12345 1234567890.12345");
     QVERIFY(label->width() > group->width());
     QCOMPARE(label->visibleRegion().boundingRect().width(), group->width() - label->x());
   }
@@ -182,7 +185,7 @@ class WindowFormTest : public QObject {
     QFETCH(QString, name);
     auto* edit = Control<QLineEdit>(*form_, qPrintable(name));
     Pages(*form_)->setCurrentWidget(edit->parentWidget());
-    kelbrin::WindowControls(*form_).SetText(name.toStdString(), "114");
+    form_->Texts().SetText(name.toStdString(), "114");
     QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(3, edit->height() / 2));
     QCOMPARE(QApplication::focusWidget(), edit);
     QVERIFY(!edit->hasSelectedText());  // a click places the caret only
@@ -231,6 +234,22 @@ class WindowFormTest : public QObject {
     QVERIFY(!area->verticalScrollBar()->isVisible());
     QCOMPARE(area->widget()->size(), content);
     QCOMPARE(Control(*form_, "Button1")->geometry(), button);
+  }
+
+  void scrollBars_data() { AddCaseRows(kelbrin::scroll_cases::Cases()); }
+  // The row's client sizes one after the other, each shifted by what the font
+  // adds to the content; then the bars of the last size.
+  void scrollBars() {
+    const ScrollCase& c = CaseOfRow(kelbrin::scroll_cases::Cases());
+    auto* area = Control<QScrollArea>(*form_, "ScrollArea");
+    const QSize shift = area->widget()->size() - QSize(kelbrin::kContentExtent.width, kelbrin::kContentExtent.height);
+    for (const kelbrin::Size& size : c.clientSizes) {
+      const QSize client = QSize(size.width, size.height) + shift;
+      form_->resize(client);
+      QTRY_COMPARE(area->size(), client);
+    }
+    QTRY_COMPARE(area->horizontalScrollBar()->isVisible(), c.barsAfter.horizontal);
+    QTRY_COMPARE(area->verticalScrollBar()->isVisible(), c.barsAfter.vertical);
   }
 
   void focusScrollsIntoView() {

@@ -1,21 +1,33 @@
-// The solve buttons on each page, through the window's own controls.
+// The solve buttons: the shared table of cases (offscreen through Qt Test, and
+// through a real X server, where the `solve` function alone runs), and the
+// window's texts as the solve operations see them.
 
 #include <QLabel>
 #include <QPushButton>
 
 #include <stdexcept>
+#include <string>
 
+#include "ApplicationTitle.h"
 #include "CalcError.h"
+#include "CaseRows.h"
 #include "ErrorBoxProbe.h"
-#include "WindowControls.h"
+#include "FormDescription.h"
+#include "QtText.h"
+#include "SolveCases.h"
+#include "UserInput.h"
 #include "WindowTest.h"
-
-using Texts = QList<QPair<QString, QString>>;
 
 namespace {
 
-QString TextOf(QWidget& form, const QString& name) {
-  return QString::fromStdString(kelbrin::WindowControls(form).Text(name.toStdString()));
+using kelbrin::solve_cases::SolveCase;
+
+QString TextOf(TForm1& form, std::string_view name) { return QString::fromStdString(form.Texts().Text(name)); }
+
+std::string_view Expected(const kelbrin::solve_cases::Texts& texts, std::string_view control) {
+  for (const auto& [name, text] : texts)
+    if (name == control) return text;
+  return kelbrin::ControlNamed(control).text;
 }
 
 }  // namespace
@@ -27,54 +39,38 @@ class WindowSolveTest : public QObject {
   void init() { form_ = ShowWindow(); }
   void cleanup() { form_.reset(); }
 
-  void solveThroughButton_data() {
-    QTest::addColumn<int>("page");
-    QTest::addColumn<QString>("button");
-    QTest::addColumn<Texts>("inputs");
-    QTest::addColumn<Texts>("results");
-    QTest::newRow("Sajt") << 0 << "Button2" << Texts{}
-                          << Texts{{"Label5", "Kör sugara: 3.81971863420549"},
-                                   {"Label6", "Kör területe: 45.8366236104659"},
-                                   {"Label7", "Négyzet területe: 6.25"},
-                                   {"Label8", "Egységnyi sajt súlya: 2.88"},
-                                   {"Edit4", "114.009475998142"},
-                                   {"Edit9", "114"}};
-    QTest::newRow("Víztározó") << 1 << "Button3" << Texts{}
-                               << Texts{{"Label13", "Háromszög területe: 0.520416499866533"},
-                                        {"Label14", "Medence térfogata: 0.520416499866533"},
-                                        {"Edit12", "52.0416499866533"},
-                                        {"Edit11", "52"}};
-    QTest::newRow("Kagylók") << 2 << "Button4" << Texts{{"Edit14", "100"}}
-                             << Texts{{"Edit15", "13.6509716980849"}, {"Edit16", "14"}};
+  void initTestCase() {
+    if (!CanGiveInput()) QSKIP("needs xdotool on an X server");
   }
-  // A second click with the same inputs writes the same texts: the label
-  // prefixes never accumulate.
-  void solveThroughButton() {
-    QFETCH(int, page);
-    QFETCH(QString, button);
-    QFETCH(Texts, inputs);
-    QFETCH(Texts, results);
-    Pages(*form_)->setCurrentIndex(page);
-    for (const auto& [name, text] : inputs) Control<QLineEdit>(*form_, qPrintable(name))->setText(text);
-    for (int click = 1; click <= 2; ++click) {
-      QTest::mouseClick(Control(*form_, qPrintable(button)), Qt::LeftButton);
-      for (const auto& [name, text] : results) QCOMPARE(TextOf(*form_, name), text);
-      QCOMPARE(FocusName(), button);  // the click leaves the focus on the button
+
+  void solve_data() { AddCaseRows(kelbrin::solve_cases::Cases()); }
+  // The row's inputs typed, its button clicked twice: each time the outputs
+  // (a second run writes the same texts; the label prefixes never accumulate),
+  // the inputs as typed, the error box, the focus on the button, the window open.
+  void solve() {
+    const SolveCase& c = CaseOfRow(kelbrin::solve_cases::Cases());
+    const kelbrin::Puzzle& puzzle = *kelbrin::ControlNamed(c.button).onClick.puzzle;
+    QWidget* button = Control(*form_, std::string(c.button).c_str());
+    Pages(*form_)->setCurrentWidget(button->parentWidget());
+    for (const auto& [name, text] : c.inputs) form_->Texts().SetText(name, text);
+    for (int run = 1; run <= 2; ++run) {
+      SeenBox seen;
+      if (!c.boxText.empty()) AnswerNextBox(seen);
+      ClickAt(*button, button->rect().center());
+      QCOMPARE(seen.text, kelbrin::ToQString(c.boxText));
+      if (!c.boxText.empty()) QCOMPARE(seen.caption, kelbrin::ToQString(kelbrin::kApplicationTitle));
+      for (const kelbrin::OutputControl& output : puzzle.outputs)
+        QCOMPARE(TextOf(*form_, output.control), kelbrin::ToQString(Expected(c.outputs, output.control)));
+      for (const kelbrin::InputControl& input : puzzle.inputs)
+        QCOMPARE(TextOf(*form_, input.control), kelbrin::ToQString(Expected(c.inputs, input.control)));
+      QTRY_COMPARE(FocusName(), kelbrin::ToQString(c.button));  // also after the box's OK
+      QVERIFY(form_->isVisible());
     }
   }
 
   void failingSolveLeavesTheHandlerUncaught() {
     QVERIFY_THROWS_EXCEPTION(kelbrin::CalcError, form_->Button4Click());
     QCOMPARE(TextOf(*form_, "Edit15"), QString());
-  }
-
-  void failingClickShowsTheErrorBox() {
-    SeenBox seen;
-    AnswerNextBox(seen);
-    QTest::mouseClick(Control(*form_, "Button4"), Qt::LeftButton);
-    QCOMPARE(seen.text, QStringLiteral("'' is not a valid floating point value."));
-    QCOMPARE(TextOf(*form_, "Edit15"), QString());
-    QVERIFY(form_->isVisible());
   }
 
   void exitButtonClosesTheWindow() {
@@ -86,7 +82,7 @@ class WindowSolveTest : public QObject {
     auto* edit = Control<QLineEdit>(*form_, "Edit14");
     edit->setText(QStringLiteral("12345"));
     edit->setSelection(1, 2);
-    kelbrin::WindowControls controls(*form_);
+    kelbrin::ControlTexts& controls = form_->Texts();
     controls.SetText("Edit14", "12345");
     QCOMPARE(edit->selectionStart(), 1);
     QCOMPARE(edit->selectedText(), QStringLiteral("23"));
@@ -95,7 +91,7 @@ class WindowSolveTest : public QObject {
   }
 
   void textsAreUtf8() {
-    kelbrin::WindowControls controls(*form_);
+    kelbrin::ControlTexts& controls = form_->Texts();
     controls.SetText("Label15", "Kagylók száma ő");
     QCOMPARE(Control<QLabel>(*form_, "Label15")->text(), QStringLiteral("Kagylók száma ő"));
     Control<QLineEdit>(*form_, "Edit14")->setText(QStringLiteral("é5"));
@@ -103,8 +99,8 @@ class WindowSolveTest : public QObject {
   }
 
   void unknownControlIsAProgrammingError() {
-    QVERIFY_THROWS_EXCEPTION(std::logic_error, kelbrin::WindowControls(*form_).Text("Edit99"));
-    QVERIFY_THROWS_EXCEPTION(std::logic_error, kelbrin::WindowControls(*form_).SetText("Button1", "x"));
+    QVERIFY_THROWS_EXCEPTION(std::logic_error, form_->Texts().Text("Edit99"));
+    QVERIFY_THROWS_EXCEPTION(std::logic_error, form_->Texts().SetText("Button1", "x"));
   }
 
  private:

@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QScreen>
 
-#include "WindowControls.h"
 #include "WindowTest.h"
 
 namespace {
@@ -161,7 +160,7 @@ class WmGroupBoxTest : public QObject {
   void longResultLabelIsCutAtTheFrame() {
     QFETCH(QString, label);
     QFETCH(QString, prefix);
-    kelbrin::WindowControls(*form_).SetText(label.toStdString(),
+    form_->Texts().SetText(label.toStdString(),
                                             (prefix + "1234567890.12345 1234567890.12345").toStdString());
     ShowBox();
     if (QTest::currentTestFailed()) return;

@@ -4,6 +4,7 @@
 // keyboard functions alone (no display), against the Qt window offscreen and
 // through a real X server, so each front end is held to one behaviour.
 
+#include <ostream>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -27,6 +28,9 @@ struct KeyboardCase {
   // functions only pass them on, and only a real front end shows the outcome.
   bool byToolkit = false;
 };
+
+// A failing row is named by its case, not printed as bytes.
+inline void PrintTo(const KeyboardCase& c, std::ostream* out) { *out << c.name; }
 
 inline constexpr Modifiers kNone{};
 inline constexpr Modifiers kAlt{.alt = true};

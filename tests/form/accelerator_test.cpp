@@ -32,6 +32,29 @@ INSTANTIATE_TEST_SUITE_P(
                     CaptionCase{"none", "Megold", 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct WithoutMarksCase {
+  const char* name;
+  std::string_view caption;
+  std::string_view text;
+};
+
+class CaptionWithoutMarksTest : public testing::TestWithParam<WithoutMarksCase> {};
+
+TEST_P(CaptionWithoutMarksTest, ReadsAsShown) {
+  EXPECT_EQ(CaptionWithoutMarks(GetParam().caption), GetParam().text) << GetParam().caption;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Captions, CaptionWithoutMarksTest,
+    testing::Values(WithoutMarksCase{"first_letter", "&Sajt", "Sajt"},
+                    WithoutMarksCase{"accented_letters", "K&agylók", "Kagylók"},
+                    WithoutMarksCase{"marked_accented_letter", "&ábra", "ábra"},
+                    WithoutMarksCase{"double_ampersand_is_one", "A&&B", "A&B"},
+                    WithoutMarksCase{"mark_after_literal_ampersand", "&&&x", "&x"},
+                    WithoutMarksCase{"trailing_ampersand_dropped", "Kilép&", "Kilép"},
+                    WithoutMarksCase{"none", "Részeredmények", "Részeredmények"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct MatchCase {
   const char* name;
   char32_t typed;

@@ -11,6 +11,8 @@
 
 #include "FormDescription.h"
 #include "KeyboardCases.h"
+#include "RowName.h"
+#include "SimulatedWindow.h"
 
 namespace kelbrin {
 namespace {
@@ -24,38 +26,6 @@ bool StartsWithText(std::string_view edit) {
 }
 using Action = KeyAnswer::Action;
 
-// A window as far as the keyboard functions see it, carrying out their answers
-// the way a front end would.
-struct SimulatedWindow {
-  KeyboardState state;
-  std::vector<std::string_view> clicks;
-  bool closed = false;
-  bool focusMovedByKeyboard = false;
-
-  void Apply(const KeyAnswer& answer) {
-    switch (answer.action) {
-      case Action::MoveFocus:
-        state.focused = answer.control;
-        focusMovedByKeyboard = true;
-        break;
-      case Action::SelectPage:
-        state.activePage = answer.control;
-        if (!answer.focus.empty()) {
-          state.focused = answer.focus;
-          focusMovedByKeyboard = true;
-        }
-        break;
-      case Action::Click:
-        clicks.push_back(answer.control);
-        closed = closed || answer.control == "Button1";
-        break;
-      case Action::PassToControl:
-      case Action::Nothing:
-        break;
-    }
-  }
-};
-
 class KeyboardTableTest : public testing::TestWithParam<KeyboardCase> {};
 
 TEST_P(KeyboardTableTest, AnswersAsTheWindowMust) {
@@ -63,12 +33,11 @@ TEST_P(KeyboardTableTest, AnswersAsTheWindowMust) {
   SimulatedWindow window;
   window.state = {c.focus, c.page, {}};
   for (const Key& key : c.keys) {
-    const KeyAnswer answer = DecideKey(window.state, key);
     if (c.byToolkit) {
-      EXPECT_EQ(answer.action, Action::PassToControl) << "the toolkit's own key";
+      EXPECT_EQ(DecideKey(window.state, key).action, Action::PassToControl) << "the toolkit's own key";
       return;
     }
-    window.Apply(answer);
+    window.Press(key);
   }
   EXPECT_EQ(window.clicks, c.clicks);
   EXPECT_EQ(window.closed, std::ranges::find(c.clicks, "Button1") != c.clicks.end());
@@ -81,11 +50,7 @@ TEST_P(KeyboardTableTest, AnswersAsTheWindowMust) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, KeyboardTableTest, testing::ValuesIn(keyboard_cases::Cases()),
-                         [](const testing::TestParamInfo<KeyboardCase>& info) {
-                           std::string name;
-                           for (char c : info.param.name) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-                           return name;
-                         });
+                         [](const testing::TestParamInfo<KeyboardCase>& info) { return RowName(info.param.name); });
 
 struct TabCycle {
   std::string_view page;
@@ -98,7 +63,7 @@ class TabCycleTest : public testing::TestWithParam<TabCycle> {};
 TEST_P(TabCycleTest, RunsBothWays) {
   const TabCycle& c = GetParam();
   for (bool forward : {true, false}) {
-    KeyboardState state{c.cycle.front(), c.page, {}};
+    FormState state{c.cycle.front(), c.page, {}};
     std::vector<std::string_view> visited;
     for (size_t i = 0; i < c.cycle.size(); ++i) {
       const KeyAnswer answer = DecideKey(state, {KeyCode::Tab, 0, {.shift = !forward}});
@@ -160,16 +125,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, PageChangeTest,
 // accelerator: the state's unavailable list is the front end's word for it.
 TEST(Unavailable, ControlsAreSkipped) {
   const std::string_view disabled[] = {"Edit14", "Button1"};
-  const KeyboardState state{"PageControl1", "TabSheet3", disabled};
-  EXPECT_EQ(DecideKey(state, {KeyCode::Tab, 0, {}}), (KeyAnswer{Action::MoveFocus, "Button4", {}}));
-  EXPECT_EQ(DecideKey(state, {KeyCode::Character, U'k', {.alt = true}}), (KeyAnswer{Action::Nothing, {}, {}}));
+  const FormState state{"PageControl1", "TabSheet3", disabled};
+  EXPECT_EQ(DecideKey(state, {KeyCode::Tab, 0, {}}), (KeyAnswer{Action::MoveFocus, "Button4"}));
+  EXPECT_EQ(DecideKey(state, {KeyCode::Character, U'k', {.alt = true}}), (KeyAnswer{Action::Nothing, {}}));
   const std::string_view pageDisabled[] = {"TabSheet1"};
   EXPECT_EQ(DecideKey({"Edit14", "TabSheet3", pageDisabled}, {KeyCode::Character, U's', {.alt = true}}).action,
             Action::Nothing);
 }
 
 TEST(DrawnAsDefault, OnlyTheFocusedButton) {
-  const KeyboardState state{"Button4", "TabSheet3", {}};
+  const FormState state{"Button4", "TabSheet3", {}};
   EXPECT_TRUE(IsDrawnAsDefault(state, "Button4"));
   EXPECT_FALSE(IsDrawnAsDefault(state, "Button1"));
   EXPECT_FALSE(IsDrawnAsDefault({"Edit14", "TabSheet3", {}}, "Button4"));

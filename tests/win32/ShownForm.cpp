@@ -1,5 +1,7 @@
 #include "ShownForm.h"
 
+#include <gtest/gtest.h>
+
 #include "MessageLoop.h"
 
 namespace kelbrin::win32_test {
@@ -70,6 +72,28 @@ ShownForm::~ShownForm() {
 
 bool ShownForm::IsForeground() const {
   return GetForegroundWindow() == form_.Handle() && IsChild(form_.Handle(), GetFocus());
+}
+
+bool ShownForm::StartAt(std::span<const std::pair<std::string_view, std::string_view>> texts, std::string_view page,
+                        std::string_view focus) {
+  for (const auto& [control, text] : texts) form_.Texts().SetText(control, text);
+  form_.Input().ChangePage(page);
+  SetFocus(form_.Control(focus));
+  // Focused from the program, an edit box starts with nothing selected.
+  SendMessageW(form_.Control(focus), EM_SETSEL, 0, 0);
+  PumpUntilQuiet(form_);
+  EXPECT_EQ(FocusedControl(), focus) << "the case's starting focus";
+  return FocusedControl() == focus;
+}
+
+void ShownForm::ExpectShown(std::string_view page, std::string_view focus) {
+  EXPECT_EQ(form_.Input().ActivePage(), page);
+  EXPECT_EQ(FocusedControl(), focus);
+  for (const FormControl& shown : kFormControls) {
+    if (shown.kind != ControlClass::TabSheet) continue;
+    EXPECT_EQ(IsWindowVisible(form_.Control(shown.name)) != FALSE, shown.name == page)
+        << shown.name << ": only the active page is shown";
+  }
 }
 
 }  // namespace kelbrin::win32_test

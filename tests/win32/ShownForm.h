@@ -7,7 +7,9 @@
 
 #include <chrono>
 #include <functional>
+#include <span>
 #include <string_view>
+#include <utility>
 
 #include "DecimalMark.h"
 #include "Unit1.h"
@@ -38,7 +40,15 @@ class ShownForm {
   TForm1* operator->() { return &form_; }
 
   // The described control that has the focus; empty when none has.
-  std::string_view FocusedControl() const { return form_.KeyboardState().focused; }
+  std::string_view FocusedControl() const { return form_.Input().State().focused; }
+
+  // How a case of a shared table starts: the window's own texts with `texts`
+  // changed, `page` shown and `focus` focused the way a program does it, with
+  // nothing selected. False, with a test failure, when that focus did not take.
+  bool StartAt(std::span<const std::pair<std::string_view, std::string_view>> texts, std::string_view page,
+               std::string_view focus);
+  // Expects `page` shown, and no other page, and the focus on `focus`.
+  void ExpectShown(std::string_view page, std::string_view focus);
 
  private:
   TForm1 form_;

@@ -1,81 +1,50 @@
-// The error report's box for errors of any kind: its text by the full-stop
-// rule, its caption and owner; and the box of an error at start-up.
+// The shared table of error-box cases through the Windows window's error
+// report: each error raised in a handler run by RunReportingErrors, or
+// reported as the failure of start-up; the box's caption, text, owner, one
+// OK button and the error icon, as the box shows them.
 
 #include <gtest/gtest.h>
 
 #include <ostream>
-#include <stdexcept>
 
-#include "ApplicationTitle.h"
-#include "CalcError.h"
+#include "ErrorBoxCases.h"
 #include "ErrorBoxProbe.h"
 #include "ReportError.h"
+#include "RowName.h"
 #include "ShownForm.h"
 #include "WideText.h"
 
 namespace kelbrin::win32_test {
 namespace {
 
-struct BoxCase {
-  const char* name;
-  const char* message;
-  const wchar_t* boxText;
-};
+using error_box_cases::ErrorBoxCase;
 
-void PrintTo(const BoxCase& c, std::ostream* out) { *out << c.name; }
+class ErrorBoxTableTest : public testing::TestWithParam<ErrorBoxCase> {};
 
-class ReportErrorTest : public testing::TestWithParam<BoxCase> {};
-
-TEST_P(ReportErrorTest, ShowsTheMessageByTheFullStopRule) {
+TEST_P(ErrorBoxTableTest, ShowsTheCaptionAndTheText) {
+  const ErrorBoxCase& c = GetParam();
   ShownForm form;
   ErrorBoxProbe probe(GetCurrentThreadId());
-  RunReportingErrors(form->Handle(), [&] { throw std::runtime_error(GetParam().message); });
+  if (c.atStartup) {
+    try {
+      error_box_cases::Raise(c);
+    } catch (const std::exception& error) {
+      ReportStartupError(error);
+    }
+  } else {
+    RunReportingErrors(form->Handle(), [&c] { error_box_cases::Raise(c); });
+  }
   const SeenBox& box = probe.Seen();
   ASSERT_TRUE(box.found) << "no error box opened";
-  EXPECT_EQ(box.text, GetParam().boxText);
-  EXPECT_EQ(box.caption, Widen(kApplicationTitle));
-  EXPECT_EQ(box.owner, form->Handle());
+  EXPECT_EQ(Narrow(box.caption), error_box_cases::CaptionOf(c));
+  EXPECT_EQ(Narrow(box.text), c.text);
+  EXPECT_EQ(box.owner, c.atStartup ? nullptr : form->Handle());
+  EXPECT_EQ(box.buttons, 1) << "one OK button";
+  EXPECT_TRUE(box.errorIcon);
 }
 
-INSTANTIATE_TEST_SUITE_P(Messages, ReportErrorTest,
-                         testing::Values(BoxCase{"EndsInALetter", "Nincs meg", L"Nincs meg."},
-                                         BoxCase{"EndsInAQuestionMark", "Mi ez?", L"Mi ez?."},
-                                         BoxCase{"EndsInAFullStop", "Megvan.", L"Megvan."},
-                                         BoxCase{"EndsInAnExclamationMark", "Megvan!", L"Megvan!"},
-                                         BoxCase{"EndsInAParenthesis", "(zárójel)", L"(zárójel)"},
-                                         BoxCase{"EndsInAnAccentedLetter", "Kilép", L"Kilép."}),
-                         [](const testing::TestParamInfo<BoxCase>& info) { return std::string(info.param.name); });
-
-// A quote that would turn the message's direction is isolated; others are shown as typed.
-TEST(ReportErrorQuoteTest, IsolatesAQuoteThatTurnsTheDirection) {
-  struct QuoteCase {
-    const char* quote;
-    const wchar_t* boxText;
-  };
-  const QuoteCase cases[] = {
-      {"abc", L"'abc' is not a valid floating point value."},
-      {"\u05E9\u05DC\u05D5\u05DD", L"'\u2068\u05E9\u05DC\u05D5\u05DD\u2069' is not a valid floating point value."},
-      {"1\u202E2", L"'\u20681\u202E2\u2069' is not a valid floating point value."},
-  };
-  ShownForm form;
-  for (const QuoteCase& c : cases) {
-    ErrorBoxProbe probe(GetCurrentThreadId());
-    ReportError(form->Handle(), CalcError::Conversion(c.quote));
-    const SeenBox& box = probe.Seen();
-    ASSERT_TRUE(box.found) << "no error box opened for " << c.quote;
-    EXPECT_EQ(box.text, c.boxText) << c.quote;
-  }
-}
-
-TEST(StartupErrorTest, IsShownCaptionedApplicationError) {
-  ErrorBoxProbe probe(GetCurrentThreadId());
-  ReportStartupError(std::runtime_error("cannot create the main window"));
-  const SeenBox& box = probe.Seen();
-  ASSERT_TRUE(box.found) << "no box opened";
-  EXPECT_EQ(box.caption, L"Application Error");
-  EXPECT_EQ(box.text, L"cannot create the main window.");
-  EXPECT_EQ(box.buttons, 1);
-}
+INSTANTIATE_TEST_SUITE_P(Cases, ErrorBoxTableTest, testing::ValuesIn(error_box_cases::Cases()),
+                         [](const testing::TestParamInfo<ErrorBoxCase>& info) { return RowName(info.param.name); });
 
 }  // namespace
 }  // namespace kelbrin::win32_test

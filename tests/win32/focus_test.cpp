@@ -1,18 +1,17 @@
-// The focus by mouse and keyboard beyond the shared table: the focused button
-// drawn as the default, clicks on a tab and into an edit box, and an Alt
-// combination that leaves no window menu open behind it.
+// The focus beyond the shared tables: the focused button drawn as the default,
+// an Alt combination that leaves no window menu open behind it, and the focus
+// given back when the window is activated again.
 
 #include <gtest/gtest.h>
 
 #include <windows.h>
-#include <commctrl.h>
 
 #include <string_view>
 #include <vector>
 
 #include "FormDescription.h"
-#include "KeyInput.h"
 #include "ShownForm.h"
+#include "UserInput.h"
 
 namespace kelbrin::win32_test {
 namespace {
@@ -46,7 +45,7 @@ class FocusTest : public testing::Test {
 
 TEST_F(FocusTest, StartsOnTheTabStripWithTheShellsPageShown) {
   EXPECT_EQ(form_.FocusedControl(), "PageControl1");
-  EXPECT_EQ(form_->ActivePage(), kForm1.activePage);
+  EXPECT_EQ(form_->Input().ActivePage(), kForm1.activePage);
 }
 
 TEST_F(FocusTest, OnlyTheFocusedButtonIsDrawnAsTheDefault) {
@@ -72,35 +71,6 @@ TEST_F(FocusTest, AltCombinationLeavesTheNextKeysToTheWindow) {
   Type({KeyCode::Character, U'7', {}});
   PumpUntilQuiet(form_.form());
   EXPECT_EQ(form_->Texts().Text("Edit14"), "7");
-}
-
-void ClickAt(HWND window, POINT point) {
-  SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(point.x, point.y));
-  SendMessageW(window, WM_LBUTTONUP, 0, MAKELPARAM(point.x, point.y));
-}
-
-TEST_F(FocusTest, ClickOnATabLeavesTheFocusOnTheTabStrip) {
-  SetFocus(form_->Control("Edit14"));
-  const HWND tabs = form_->Control("PageControl1");
-  RECT sajt{};
-  TabCtrl_GetItemRect(tabs, 0, &sajt);
-  ClickAt(tabs, {(sajt.left + sajt.right) / 2, (sajt.top + sajt.bottom) / 2});
-  PumpUntilQuiet(form_.form());
-  EXPECT_EQ(form_->ActivePage(), "TabSheet1");
-  EXPECT_EQ(form_.FocusedControl(), "PageControl1");
-  EXPECT_TRUE(IsWindowVisible(form_->Control("TabSheet1")));
-  EXPECT_FALSE(IsWindowVisible(form_->Control("TabSheet3")));
-}
-
-TEST_F(FocusTest, ClickIntoAnEditBoxSelectsNothing) {
-  form_->Texts().SetText("Edit14", "12345");
-  ClickAt(form_->Control("Edit14"), {4, 4});
-  PumpUntilQuiet(form_.form());
-  EXPECT_EQ(form_.FocusedControl(), "Edit14");
-  DWORD start = 0;
-  DWORD end = 0;
-  SendMessageW(form_->Control("Edit14"), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-  EXPECT_EQ(start, end) << "the caret is placed, nothing is selected";
 }
 
 TEST_F(FocusTest, ComesBackToTheLastControlWhenTheWindowIsActivatedAgain) {

@@ -10,17 +10,10 @@
 
 #include "ClickRecorder.h"
 #include "FormDescription.h"
-#include "KeyInput.h"
 #include "KeyboardCases.h"
 #include "RowName.h"
 #include "ShownForm.h"
-
-namespace kelbrin::keyboard_cases {
-
-// A failing row is named by its case, not printed as bytes.
-inline void PrintTo(const KeyboardCase& c, std::ostream* out) { *out << c.name; }
-
-}  // namespace kelbrin::keyboard_cases
+#include "UserInput.h"
 
 namespace kelbrin::win32_test {
 namespace {
@@ -41,13 +34,7 @@ TEST_P(KeyboardTableTest, BehavesAsTheTableSays) {
   const KeyboardCase& c = GetParam();
   ShownForm form;
   ASSERT_TRUE(form.IsForeground()) << "the window did not become the foreground window";
-  for (const auto& [control, text] : keyboard_cases::kStartingTexts) form->Texts().SetText(control, text);
-  form->ChangePage(c.page, {});
-  SetFocus(form->Control(c.focus));
-  // Focused from the program, an edit box starts with nothing selected.
-  SendMessageW(form->Control(c.focus), EM_SETSEL, 0, 0);
-  PumpUntilQuiet(form.form());
-  ASSERT_EQ(form.FocusedControl(), c.focus);
+  ASSERT_TRUE(form.StartAt(keyboard_cases::kStartingTexts, c.page, c.focus));
   ClickRecorder recorder(form.form());
 
   for (const Key& key : c.keys) {
@@ -56,15 +43,9 @@ TEST_P(KeyboardTableTest, BehavesAsTheTableSays) {
   }
 
   EXPECT_EQ(recorder.clicks(), c.clicks);
-  EXPECT_EQ(form->ActivePage(), c.pageAfter);
-  EXPECT_EQ(form.FocusedControl(), c.focusAfter);
+  form.ExpectShown(c.pageAfter, c.focusAfter);
   if (ControlNamed(c.focusAfter).kind == ControlClass::Edit) {
     EXPECT_EQ(WholeTextSelected(form->Control(c.focusAfter)), c.selected) << "keyboard entry selects the whole text";
-  }
-  for (const FormControl& page : kFormControls) {
-    if (page.kind != ControlClass::TabSheet) continue;
-    EXPECT_EQ(IsWindowVisible(form->Control(page.name)) != FALSE, page.name == c.pageAfter)
-        << page.name << ": only the active page is shown";
   }
 }
 

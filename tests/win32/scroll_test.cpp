@@ -1,18 +1,20 @@
-// Scrolling the window's content: the requests of a scroll bar along one axis,
-// and the window showing bars only while its client area is smaller than the
-// content, bringing a focused control into view, never stretching the content.
+// Scrolling the window's content: the shared table of scroll-bar cases, the
+// requests of a scroll bar along one axis, and the window bringing a focused
+// control into view, never stretching the content.
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 
 #include "ContentScroller.h"
+#include "RowName.h"
+#include "ScrollCases.h"
 #include "ShownForm.h"
 
 namespace kelbrin::win32_test {
 namespace {
 
-struct ScrollCase {
+struct RequestCase {
   const char* name;
   int position;
   int request;
@@ -22,28 +24,28 @@ struct ScrollCase {
   int expected;
 };
 
-void PrintTo(const ScrollCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const RequestCase& c, std::ostream* out) { *out << c.name; }
 
-class ScrollRequestTest : public testing::TestWithParam<ScrollCase> {};
+class ScrollRequestTest : public testing::TestWithParam<RequestCase> {};
 
 TEST_P(ScrollRequestTest, MovesTheView) {
-  const ScrollCase& c = GetParam();
+  const RequestCase& c = GetParam();
   EXPECT_EQ(ScrollRequestTarget(c.position, c.request, c.thumb, c.visible, c.extent), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Requests, ScrollRequestTest,
-    testing::Values(ScrollCase{"LineDownIsEightPixels", 0, SB_LINEDOWN, 0, 100, 529, 8},
-                    ScrollCase{"LineUpStopsAtTheStart", 5, SB_LINEUP, 0, 100, 529, 0},
-                    ScrollCase{"PageDownIsNineTenthsOfTheView", 10, SB_PAGEDOWN, 0, 200, 529, 190},
-                    ScrollCase{"PageUpIsNineTenthsOfTheView", 300, SB_PAGEUP, 0, 200, 529, 120},
-                    ScrollCase{"PageDownStopsWhereTheContentEnds", 300, SB_PAGEDOWN, 0, 200, 529, 329},
-                    ScrollCase{"ThumbIsKeptWithinTheContent", 0, SB_THUMBTRACK, 400, 200, 529, 329},
-                    ScrollCase{"ThumbPosition", 0, SB_THUMBPOSITION, 123, 200, 529, 123},
-                    ScrollCase{"Bottom", 0, SB_BOTTOM, 0, 200, 337, 137}, ScrollCase{"Top", 90, SB_TOP, 0, 200, 337, 0},
-                    ScrollCase{"ContentThatFitsDoesNotMove", 0, SB_LINEDOWN, 0, 600, 529, 0},
-                    ScrollCase{"EndScrollChangesNothing", 40, SB_ENDSCROLL, 0, 200, 529, 40}),
-    [](const testing::TestParamInfo<ScrollCase>& info) { return std::string(info.param.name); });
+    testing::Values(RequestCase{"LineDownIsEightPixels", 0, SB_LINEDOWN, 0, 100, 529, 8},
+                    RequestCase{"LineUpStopsAtTheStart", 5, SB_LINEUP, 0, 100, 529, 0},
+                    RequestCase{"PageDownIsNineTenthsOfTheView", 10, SB_PAGEDOWN, 0, 200, 529, 190},
+                    RequestCase{"PageUpIsNineTenthsOfTheView", 300, SB_PAGEUP, 0, 200, 529, 120},
+                    RequestCase{"PageDownStopsWhereTheContentEnds", 300, SB_PAGEDOWN, 0, 200, 529, 329},
+                    RequestCase{"ThumbIsKeptWithinTheContent", 0, SB_THUMBTRACK, 400, 200, 529, 329},
+                    RequestCase{"ThumbPosition", 0, SB_THUMBPOSITION, 123, 200, 529, 123},
+                    RequestCase{"Bottom", 0, SB_BOTTOM, 0, 200, 337, 137}, RequestCase{"Top", 90, SB_TOP, 0, 200, 337, 0},
+                    RequestCase{"ContentThatFitsDoesNotMove", 0, SB_LINEDOWN, 0, 600, 529, 0},
+                    RequestCase{"EndScrollChangesNothing", 40, SB_ENDSCROLL, 0, 200, 529, 40}),
+    [](const testing::TestParamInfo<RequestCase>& info) { return std::string(info.param.name); });
 
 TEST(PositionShowingTest, ScrollsJustFarEnough) {
   EXPECT_EQ(PositionShowing(50, 200, 100, 150), 50) << "already in view";
@@ -69,6 +71,30 @@ RECT InClientArea(HWND form, HWND control) {
   MapWindowPoints(nullptr, form, reinterpret_cast<POINT*>(&rect), 2);
   return rect;
 }
+
+// The outer size is set for each client size, so the bars are the window's
+// own answer to that size; a content the font scaled shifts every size alike.
+class ScrollTableTest : public testing::TestWithParam<scroll_cases::ScrollCase> {};
+
+TEST_P(ScrollTableTest, ShowsTheBarsOfTheLastSize) {
+  const scroll_cases::ScrollCase& c = GetParam();
+  ShownForm form;
+  ASSERT_TRUE(form.IsForeground()) << "the window did not become the foreground window";
+  const HWND window = form->Handle();
+  RECT content;
+  GetWindowRect(form->Control(kFormName), &content);
+  const SIZE shift{content.right - content.left - kContentExtent.width,
+                   content.bottom - content.top - kContentExtent.height};
+  for (const Size& size : c.clientSizes) {
+    SetClientSize(window, size.width + shift.cx, size.height + shift.cy);
+    PumpUntilQuiet(form.form());
+  }
+  EXPECT_EQ(HasScrollBar(window, WS_HSCROLL), c.barsAfter.horizontal) << "the horizontal bar";
+  EXPECT_EQ(HasScrollBar(window, WS_VSCROLL), c.barsAfter.vertical) << "the vertical bar";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ScrollTableTest, testing::ValuesIn(scroll_cases::Cases()),
+                         [](const auto& info) { return RowName(info.param.name); });
 
 TEST(WindowScrollTest, ScrollBarsWhileTheClientAreaIsSmallerThanTheContent) {
   ShownForm form;

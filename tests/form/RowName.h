@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace kelbrin::win32_test {
+namespace kelbrin {
 
 inline std::string RowName(std::string_view name) {
   std::string row;
@@ -14,4 +14,4 @@ inline std::string RowName(std::string_view name) {
   return row;
 }
 
-}  // namespace kelbrin::win32_test
+}  // namespace kelbrin

@@ -1,5 +1,5 @@
 #pragma once
-// What the keyboard's decisions need to know of a running window besides its
+// What the window's decisions need to know of a running window besides its
 // description: where the focus is, which page is shown, and which controls are
 // hidden or disabled on top of the pages that are not shown.
 
@@ -8,7 +8,7 @@
 
 namespace kelbrin {
 
-struct KeyboardState {
+struct FormState {
   // The focused control by name; "PageControl1" when the tab strip has the
   // focus; empty when nothing in the window has it.
   std::string_view focused;

@@ -1,4 +1,4 @@
-#include "KeyInput.h"
+#include "UserInput.h"
 
 #include <windows.h>
 
@@ -54,6 +54,23 @@ void Type(const Key& key) {
   inputs.push_back(KeyInput(VirtualKeyOf(key), true));
   for (auto it = held.rbegin(); it != held.rend(); ++it) inputs.push_back(KeyInput(*it, true));
   SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+// Then the pointer moves off to the screen's far corner, as a hand moves on: a
+// control it rests on would keep tracking it (the tab strip lights the tab
+// under it on a timer), and the window would never fall quiet.
+void ClickAt(POINT onScreen) {
+  SetCursorPos(onScreen.x, onScreen.y);
+  INPUT inputs[3] = {};
+  inputs[0].type = INPUT_MOUSE;
+  inputs[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+  inputs[1].type = INPUT_MOUSE;
+  inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+  inputs[2].type = INPUT_MOUSE;
+  inputs[2].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+  inputs[2].mi.dx = 65535;
+  inputs[2].mi.dy = 65535;
+  SendInput(3, inputs, sizeof(INPUT));
 }
 
 }  // namespace kelbrin::win32_test

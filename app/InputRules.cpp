@@ -1,0 +1,203 @@
+#include "InputRules.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+
+#include <utility>
+
+#include "FocusOrder.h"
+#include "FormDescription.h"
+
+namespace kelbrin {
+
+namespace {
+
+// Alt without Ctrl: Ctrl+Alt is how some keyboards type characters.
+bool IsAltCombination(Qt::KeyboardModifiers modifiers) {
+  return modifiers.testFlag(Qt::AltModifier) && !modifiers.testFlag(Qt::ControlModifier);
+}
+
+// Qt reports Shift+Tab as Backtab, and the keypad's Enter as Enter.
+constexpr std::pair<int, KeyCode> kKeyCodes[] = {
+    {Qt::Key_Tab, KeyCode::Tab},       {Qt::Key_Backtab, KeyCode::Tab},   {Qt::Key_Return, KeyCode::Enter},
+    {Qt::Key_Enter, KeyCode::Enter},   {Qt::Key_Escape, KeyCode::Escape}, {Qt::Key_Left, KeyCode::Left},
+    {Qt::Key_Right, KeyCode::Right},   {Qt::Key_Up, KeyCode::Up},         {Qt::Key_Down, KeyCode::Down},
+};
+
+KeyCode CodeOf(int qtKey) {
+  for (const auto& [key, code] : kKeyCodes)
+    if (key == qtKey) return code;
+  return KeyCode::Other;
+}
+
+// Any other key that types one printable character, Space included, is that
+// character; what Ctrl with a letter types is a control character, not one.
+Key ToKey(const QKeyEvent& event) {
+  const Qt::KeyboardModifiers m = event.modifiers();
+  Key key{CodeOf(event.key()),
+          0,
+          {.shift = m.testFlag(Qt::ShiftModifier) || event.key() == Qt::Key_Backtab,
+           .ctrl = m.testFlag(Qt::ControlModifier),
+           .alt = m.testFlag(Qt::AltModifier)}};
+  if (key.code != KeyCode::Other) return key;
+  const QList<uint> text = event.text().toUcs4();
+  if (text.size() == 1 && QChar::isPrint(text[0])) {
+    key.code = KeyCode::Character;
+    key.character = text[0];
+  }
+  return key;
+}
+
+bool IsLeftPress(const QEvent& event) {
+  return (event.type() == QEvent::MouseButtonPress || event.type() == QEvent::MouseButtonDblClick) &&
+         static_cast<const QMouseEvent&>(event).button() == Qt::LeftButton;
+}
+
+}  // namespace
+
+InputRules::InputRules(QWidget& window, const FormControls& controls)
+    : QObject(&window), window_(window), controls_(controls) {
+  window.installEventFilter(this);
+  for (QWidget* w : window.findChildren<QWidget*>()) w->installEventFilter(this);
+  for (const FormControl& control : kFormControls) {
+    if (control.kind != ControlClass::PageControl) continue;
+    connect(&controls_.Widget<QTabWidget>(control.name), &QTabWidget::currentChanged, this,
+            &InputRules::ApplyPageChangeRule);
+  }
+  // Given while the window is hidden, the focus arrives when it first activates.
+  if (const std::string_view first = FirstFocus(State()); !first.empty()) controls_.Widget(first).setFocus();
+}
+
+bool InputRules::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::ShortcutOverride:
+      // Claiming every Alt combination keeps Qt's mnemonic shortcuts from
+      // firing; the key press then comes here as an ordinary key.
+      if (!IsAltCombination(static_cast<QKeyEvent*>(event)->modifiers())) return false;
+      event->accept();
+      return true;
+    case QEvent::KeyPress:
+      // A key the focused widget ignores travels on to its parents; judge it once.
+      if (watched != (window_.focusWidget() ? window_.focusWidget() : &window_)) return false;
+      return Carry(DecideKey(State(), ToKey(*static_cast<QKeyEvent*>(event))));
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+      if (!IsLeftPress(*event)) return false;
+      if (const std::optional<Click> click = ClickOn(watched, *static_cast<QMouseEvent*>(event))) {
+        return Carry(DecideClick(State(), *click));
+      }
+      return false;
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+      if (auto* button = qobject_cast<QPushButton*>(watched)) {
+        button->setDefault(IsDrawnAsDefault(State(), controls_.ControlOf(button)));
+      }
+      return false;
+    default:
+      return false;
+  }
+}
+
+// Qt hides the pages that are not shown, so only a disabled page is
+// unavailable. A control destroyed with the window, whose focus moves while
+// its widgets go, is unavailable too.
+FormState InputRules::State() {
+  unavailable_.clear();
+  for (const FormControl& control : kFormControls) {
+    const QWidget* widget = controls_.Find(control.name);
+    const bool hidden = widget != nullptr && control.kind != ControlClass::TabSheet && widget->isHidden();
+    if (widget == nullptr || !widget->isEnabled() || hidden) unavailable_.push_back(control.name);
+  }
+  // The focus of this window while it is active; none while another window is.
+  const QWidget* focused = QApplication::focusWidget();
+  if (focused != nullptr && focused->window() != &window_) focused = nullptr;
+  return {controls_.ControlOf(focused), ActivePage(), unavailable_};
+}
+
+// The page shown by the page control that holds the starting page.
+std::string_view InputRules::ActivePage() const {
+  const auto* pages = static_cast<const QTabWidget*>(controls_.Find(ControlNamed(kForm1.activePage).parent));
+  return pages != nullptr ? controls_.ControlOf(pages->currentWidget()) : std::string_view();
+}
+
+QTabWidget& InputRules::PageControlOf(std::string_view page) const {
+  return controls_.Widget<QTabWidget>(ControlNamed(page).parent);
+}
+
+// A press on a described control, or on a page control's tab strip, with the
+// tab under the pointer. Anything else (a scroll bar, the strip's own scroll
+// buttons) is the toolkit's.
+std::optional<Click> InputRules::ClickOn(const QObject* watched, const QMouseEvent& event) const {
+  const auto* widget = qobject_cast<const QWidget*>(watched);
+  const std::string_view control = controls_.ControlOf(widget);
+  if (control.empty()) return std::nullopt;
+  if (const auto* strip = qobject_cast<const QTabBar*>(widget)) {
+    const auto& pages = controls_.Widget<QTabWidget>(control);
+    if (strip != pages.tabBar()) return std::nullopt;
+    return Click{control, PageAtTab(control, strip->tabAt(event.position().toPoint()))};
+  }
+  if (controls_.Find(control) != widget) return std::nullopt;
+  return Click{control, {}};
+}
+
+bool InputRules::Carry(const KeyAnswer& answer) {
+  switch (answer.action) {
+    case KeyAnswer::Action::PassToControl:
+      return false;
+    case KeyAnswer::Action::MoveFocus:
+      FocusByKeyboard(answer.control);
+      break;
+    case KeyAnswer::Action::SelectPage:
+      PageControlOf(answer.control).setCurrentWidget(controls_.Find(answer.control));
+      break;
+    case KeyAnswer::Action::Click:
+      controls_.Widget<QAbstractButton>(answer.control).click();  // the focus stays where it was
+      break;
+    case KeyAnswer::Action::Nothing:
+      break;
+  }
+  return true;
+}
+
+// Qt has given the focus by the widget's focus policy before the press gets
+// here; the tab strip's press goes no further, so the page is the rules'.
+bool InputRules::Carry(const ClickAnswer& answer) {
+  if (answer.action == ClickAnswer::Action::SelectTab) {
+    controls_.Widget<QTabWidget>(answer.control).tabBar()->setFocus(Qt::MouseFocusReason);
+    if (!answer.page.empty()) PageControlOf(answer.page).setCurrentWidget(controls_.Find(answer.page));
+  }
+  return !NativeControlCarriesOut(answer);
+}
+
+// As the keyboard moves the focus: an edit box selects its whole text, also
+// one that a page change has already focused the way a program does, which
+// selects nothing.
+void InputRules::FocusByKeyboard(std::string_view control) {
+  QWidget& widget = controls_.Widget(control);
+  if (!widget.hasFocus()) {
+    widget.setFocus(Qt::TabFocusReason);
+  } else if (auto* edit = qobject_cast<QLineEdit*>(&widget)) {
+    edit->selectAll();
+  }
+}
+
+// The page-change rule, applied here alone, however the page changed (a key,
+// a click on a tab, the tab strip's arrows, a program). Qt's page stack has
+// already carried a focus that was inside the page being left into the new
+// one, so a focus inside the new page is one that was inside the old page,
+// and the rule sends it to the new page's first tab stop.
+void InputRules::ApplyPageChangeRule() {
+  const FormState state = State();
+  if (const std::string_view first = FocusAfterPageChange(state, state.activePage); !first.empty()) {
+    FocusByKeyboard(first);
+  }
+}
+
+}  // namespace kelbrin

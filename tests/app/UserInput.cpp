@@ -1,0 +1,115 @@
+#include "UserInput.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
+#include <QWidget>
+#include <QEvent>
+
+#include <utility>
+
+namespace {
+
+struct NamedKey {
+  kelbrin::KeyCode code;
+  Qt::Key qtKey;
+  const char* keysym;  // as xdotool names it
+};
+
+constexpr NamedKey kNamedKeys[] = {
+    {kelbrin::KeyCode::Tab, Qt::Key_Tab, "Tab"},          {kelbrin::KeyCode::Enter, Qt::Key_Return, "Return"},
+    {kelbrin::KeyCode::Escape, Qt::Key_Escape, "Escape"}, {kelbrin::KeyCode::Left, Qt::Key_Left, "Left"},
+    {kelbrin::KeyCode::Right, Qt::Key_Right, "Right"},    {kelbrin::KeyCode::Up, Qt::Key_Up, "Up"},
+    {kelbrin::KeyCode::Down, Qt::Key_Down, "Down"},
+};
+
+const NamedKey& Named(kelbrin::KeyCode code) {
+  for (const NamedKey& named : kNamedKeys)
+    if (named.code == code) return named;
+  qFatal("no named key for this key code");
+}
+
+Qt::KeyboardModifiers QtModifiers(const kelbrin::Modifiers& m) {
+  Qt::KeyboardModifiers modifiers;
+  modifiers.setFlag(Qt::ShiftModifier, m.shift);
+  modifiers.setFlag(Qt::ControlModifier, m.ctrl);
+  modifiers.setFlag(Qt::AltModifier, m.alt);
+  return modifiers;
+}
+
+// As Qt Test types it: Shift+Tab is Backtab, as Qt reports it.
+void TypeOffscreen(QWidget& form, const kelbrin::Key& key) {
+  QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &form;
+  const Qt::KeyboardModifiers modifiers = QtModifiers(key.modifiers);
+  if (key.code != kelbrin::KeyCode::Character) {
+    const bool backtab = key.code == kelbrin::KeyCode::Tab && key.modifiers.shift;
+    QTest::keyClick(target, backtab ? Qt::Key_Backtab : Named(key.code).qtKey, modifiers);
+    return;
+  }
+  if (key.character >= 0x80) qFatal("the table types ASCII characters only");
+  QTest::keyClick(target, static_cast<char>(key.character), modifiers);
+}
+
+// As xdotool names it: the modifiers, then the key's keysym; a letter is its
+// key's lower-case keysym, Shift typing the capital.
+QString XdotoolKey(const kelbrin::Key& key) {
+  QString name;
+  if (key.modifiers.ctrl) name += QStringLiteral("ctrl+");
+  if (key.modifiers.alt) name += QStringLiteral("alt+");
+  if (key.modifiers.shift) name += QStringLiteral("shift+");
+  if (key.code != kelbrin::KeyCode::Character) return name + QString::fromLatin1(Named(key.code).keysym);
+  if (key.character == U' ') return name + QStringLiteral("space");
+  if (key.character >= 0x80 || !QChar::isLetter(key.character)) qFatal("the table types ASCII letters and Space only");
+  return name + QChar(key.character).toLower();
+}
+
+// Every event xdotool caused that reaches the program directly has been
+// handled once this returns.
+void Xdotool(const QStringList& arguments) {
+  QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), arguments), 0);
+  QGuiApplication::sync();
+}
+
+// Notes that a button was let go anywhere in the program.
+class ReleaseWatch : public QObject {
+ public:
+  ReleaseWatch() { qApp->installEventFilter(this); }
+  bool seen = false;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    seen = seen || event->type() == QEvent::MouseButtonRelease;
+    return false;
+  }
+};
+
+}  // namespace
+
+bool ThroughX11() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
+
+bool CanGiveInput() { return !ThroughX11() || !QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty(); }
+
+void TypeKey(QWidget& form, const kelbrin::Key& key) {
+  if (!ThroughX11()) {
+    TypeOffscreen(form, key);
+    return;
+  }
+  Xdotool({QStringLiteral("key"), XdotoolKey(key)});
+}
+
+void ClickAt(QWidget& widget, QPoint point) {
+  if (!ThroughX11()) {
+    QTest::mouseClick(&widget, Qt::LeftButton, {}, point);
+    return;
+  }
+  // The server moves the pointer before it presses the button, so no --sync,
+  // which waits for good when the pointer stands there already. The window
+  // manager sees the press first, and hands it on when it is done with it.
+  const QPoint onScreen = widget.mapToGlobal(point);
+  ReleaseWatch release;
+  Xdotool({QStringLiteral("mousemove"), QString::number(onScreen.x()), QString::number(onScreen.y()),
+           QStringLiteral("click"), QStringLiteral("1")});
+  QTRY_VERIFY2_WITH_TIMEOUT(release.seen, "the click reached the window", 5000);
+}

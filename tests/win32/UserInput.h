@@ -1,0 +1,17 @@
+#pragma once
+// Keys and clicks given as a user gives them: native input through SendInput,
+// a key's modifiers pressed first and released last, a click at a point of
+// the screen.
+
+#include <windows.h>
+
+#include "Keyboard.h"
+
+namespace kelbrin::win32_test {
+
+void Type(const Key& key);
+
+// The pointer to `onScreen`, then the left button pressed and let go there.
+void ClickAt(POINT onScreen);
+
+}  // namespace kelbrin::win32_test

@@ -1,0 +1,169 @@
+#include "InputRules.h"
+
+#include <commctrl.h>
+#include <windowsx.h>
+
+#include "FocusOrder.h"
+#include "KeyMessage.h"
+
+namespace kelbrin {
+
+InputRules::InputRules(HWND form, const FormControls& controls, ContentScroller& scroller)
+    : form_(form), controls_(controls), scroller_(scroller) {
+  // Every control tells of its presses and focus changes: the tab strip has no
+  // notification of its own for the focus, and its clicks are the rules'. A
+  // label lets presses through to its container and never takes the focus.
+  for (const FormControl& control : kFormControls) {
+    if (control.kind == ControlClass::Label) continue;
+    SetWindowSubclass(controls_.Window(control.name), ControlMessages, 0, reinterpret_cast<DWORD_PTR>(this));
+  }
+}
+
+LRESULT CALLBACK InputRules::ControlMessages(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                             DWORD_PTR self) {
+  auto& rules = *reinterpret_cast<InputRules*>(self);
+  switch (message) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+      if (rules.OnPress(window, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)})) return 0;
+      break;
+    case WM_SETFOCUS: {
+      const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
+      rules.OnFocus(window);
+      return result;
+    }
+    case WM_KILLFOCUS: {
+      const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
+      rules.OnUnfocus(reinterpret_cast<HWND>(wParam));
+      return result;
+    }
+    default:
+      break;
+  }
+  return DefSubclassProc(window, message, wParam, lParam);
+}
+
+// Keyboard ------------------------------------------------------------------
+
+bool InputRules::PreTranslateMessage(const MSG& message) {
+  if (message.hwnd != form_ && !IsChild(form_, message.hwnd)) return false;
+  const std::optional<Key> key = KeyOf(message);
+  if (!key) return false;
+  const KeyAnswer answer = DecideKey(State(), *key);
+  if (answer.action == KeyAnswer::Action::PassToControl) return false;
+  // Released after an Alt combination it has not seen, Alt alone would open
+  // the window menu: the default handling is told the key went down.
+  if (message.message == WM_SYSKEYDOWN) DefWindowProcW(form_, message.message, message.wParam, message.lParam);
+  Carry(answer);
+  return true;
+}
+
+void InputRules::Carry(const KeyAnswer& answer) {
+  switch (answer.action) {
+    case KeyAnswer::Action::MoveFocus:
+      EnterByKeyboard(answer.control);
+      break;
+    case KeyAnswer::Action::SelectPage:
+      ChangePage(answer.control);
+      break;
+    case KeyAnswer::Action::Click:
+      ClickButton(answer.control);
+      break;
+    case KeyAnswer::Action::PassToControl:
+    case KeyAnswer::Action::Nothing:
+      break;
+  }
+}
+
+// An edit box entered from the keyboard selects its whole text; one clicked
+// into keeps the caret where the click put it.
+void InputRules::EnterByKeyboard(std::string_view control) {
+  SetFocus(controls_.Window(control));
+  if (ControlNamed(control).kind == ControlClass::Edit) SendMessageW(controls_.Window(control), EM_SETSEL, 0, -1);
+}
+
+// As a click reaches the window: the focus stays where it is, which a
+// BM_CLICK would move to the button.
+void InputRules::ClickButton(std::string_view button) {
+  const HWND window = controls_.Window(button);
+  SendMessageW(form_, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(window), BN_CLICKED), reinterpret_cast<LPARAM>(window));
+}
+
+// Mouse ---------------------------------------------------------------------
+
+bool InputRules::OnPress(HWND window, POINT point) {
+  const FormControl* control = controls_.ControlOf(window);
+  if (control == nullptr) return false;
+  Click click{control->name, {}};
+  if (control->kind == ControlClass::PageControl) {
+    TCHITTESTINFO hit{point, 0};
+    click.tab = PageAtTab(control->name, TabCtrl_HitTest(window, &hit));
+  }
+  return Carry(DecideClick(State(), click));
+}
+
+// The tab strip's presses never reach the native control, whose state (a tab
+// left pressed by its arrow keys, a click on the selected tab sending nothing)
+// would otherwise decide them.
+bool InputRules::Carry(const ClickAnswer& answer) {
+  if (answer.action == ClickAnswer::Action::SelectTab) {
+    SetFocus(controls_.Window(answer.control));
+    if (!answer.page.empty()) ChangePage(answer.page);
+  }
+  return !NativeControlCarriesOut(answer);
+}
+
+// Pages ---------------------------------------------------------------------
+
+// The new page is shown and given the focus before the old one is hidden, so
+// the focus never rests on a hidden control.
+void InputRules::ChangePage(std::string_view page) {
+  if (page == activePage_) return;
+  const std::string_view focus = FocusAfterPageChange(State(), page);
+  const std::string_view previous = activePage_;
+  TabCtrl_SetCurSel(controls_.Window(ControlNamed(page).parent), TabIndexOf(page));
+  ShowWindow(controls_.Window(page), SW_SHOW);
+  activePage_ = page;
+  if (!focus.empty()) EnterByKeyboard(focus);
+  ShowWindow(controls_.Window(previous), SW_HIDE);
+}
+
+void InputRules::OnNotify(const NMHDR& header) {
+  const FormControl* control = controls_.ControlOf(header.hwndFrom);
+  if (header.code != TCN_SELCHANGE || control == nullptr || control->kind != ControlClass::PageControl) return;
+  const std::string_view page = PageAtTab(control->name, TabCtrl_GetCurSel(header.hwndFrom));
+  if (!page.empty()) ChangePage(page);
+}
+
+// Focus ---------------------------------------------------------------------
+
+FormState InputRules::State() const { return {NameOf(GetFocus()), activePage_, {}}; }
+
+void InputRules::OnActivate() {
+  SetFocus(lastFocus_ != nullptr ? lastFocus_ : controls_.Window(FirstFocus(State())));
+}
+
+void InputRules::OnFocus(HWND control) {
+  lastFocus_ = control;
+  DrawFocusedButtonAsDefault(NameOf(control));
+  scroller_.ShowControl(control);
+}
+
+void InputRules::OnUnfocus(HWND newFocus) { DrawFocusedButtonAsDefault(NameOf(newFocus)); }
+
+void InputRules::DrawFocusedButtonAsDefault(std::string_view focused) {
+  const FormState state{focused, activePage_, {}};
+  for (const FormControl& control : kFormControls) {
+    if (control.kind != ControlClass::Button) continue;
+    const HWND button = controls_.Window(control.name);
+    const LONG style = IsDrawnAsDefault(state, control.name) ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
+    if ((GetWindowLongW(button, GWL_STYLE) & BS_TYPEMASK) != style) SendMessageW(button, BM_SETSTYLE, style, TRUE);
+  }
+}
+
+std::string_view InputRules::NameOf(HWND window) const {
+  const FormControl* control = controls_.ControlOf(window);
+  return control != nullptr ? control->name : std::string_view();
+}
+
+}  // namespace kelbrin

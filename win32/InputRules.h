@@ -1,0 +1,64 @@
+#pragma once
+// The window's keyboard and mouse at the edge of Win32: key messages and
+// presses of the left button become plain keys and clicks, the window a plain
+// state, and the rules' answers native calls (DecideKey, DecideClick). It
+// keeps the page shown, which the tab strip only reflects, and follows the
+// focus: the focused button drawn as the default, the focused control
+// scrolled into view, the focus given back when the window is active again.
+
+#include <windows.h>
+
+#include <string_view>
+
+#include "ContentScroller.h"
+#include "FormControls.h"
+#include "Keyboard.h"
+#include "Mouse.h"
+
+namespace kelbrin {
+
+class InputRules {
+ public:
+  // Watches the controls of the main window `form`.
+  InputRules(HWND form, const FormControls& controls, ContentScroller& scroller);
+  InputRules(const InputRules&) = delete;
+  InputRules& operator=(const InputRules&) = delete;
+
+  // Takes the keys that the window decides before TranslateMessage sees them:
+  // true when `message` is used up.
+  bool PreTranslateMessage(const MSG& message);
+  // A notification from a control: the tab strip's own keys change its selection.
+  void OnNotify(const NMHDR& header);
+  // The window became active: the focus goes back to the control that had it
+  // last; the first time, to the first tab stop of the window.
+  void OnActivate();
+
+  // What the rules decide from: the focused control and the page shown.
+  FormState State() const;
+  std::string_view ActivePage() const { return activePage_; }
+  // Shows `page`, and moves the focus by the page-change rule, applied here
+  // alone, however the page changes.
+  void ChangePage(std::string_view page);
+
+ private:
+  static LRESULT CALLBACK ControlMessages(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                          DWORD_PTR self);
+  bool OnPress(HWND window, POINT point);
+  void OnFocus(HWND control);
+  void OnUnfocus(HWND newFocus);
+
+  void Carry(const KeyAnswer& answer);
+  bool Carry(const ClickAnswer& answer);
+  void EnterByKeyboard(std::string_view control);
+  void ClickButton(std::string_view button);
+  void DrawFocusedButtonAsDefault(std::string_view focused);
+  std::string_view NameOf(HWND window) const;
+
+  HWND form_;
+  const FormControls& controls_;
+  ContentScroller& scroller_;
+  std::string_view activePage_ = kForm1.activePage;
+  HWND lastFocus_ = nullptr;
+};
+
+}  // namespace kelbrin
