@@ -3,7 +3,7 @@
 # desktop entry, icons and AppStream metadata in their standard places, the
 # entry and the metadata validate there, and the metadata and the manual pages
 # carry the project's version and release date.
-# Usage: install_test.sh CMAKE BUILD_DIR VERSION RELEASE_DATE APP_ID.
+# Usage: install_test.sh CMAKE BUILD_DIR VERSION RELEASE_DATE APP_ID APPLICATION_TITLE.
 # Exit status 77 (skipped) without the validators.
 set -euo pipefail
 cmake=$1
@@ -11,6 +11,7 @@ build=$2
 version=$3
 release_date=$4
 id=$5
+application_title=$6
 for tool in desktop-file-validate appstreamcli; do
   command -v "$tool" >/dev/null || { echo "no $tool: skipped"; exit 77; }
 done
@@ -42,7 +43,7 @@ done
 # The entry starts the installed program and names its icon and window class.
 grep -qx "Exec=kelbrin" "$entry" || fail "Exec"
 grep -qx "Icon=$id" "$entry" || fail "Icon"
-grep -qx "StartupWMClass=VUvevavav" "$entry" || fail "StartupWMClass"
+grep -qx "StartupWMClass=$application_title" "$entry" || fail "StartupWMClass"
 # The Debian package's own documents come only with the package.
 [ ! -e "$prefix/share/doc/kelbrin" ] || fail "share/doc/kelbrin installed outside the package"
 echo "PASS"

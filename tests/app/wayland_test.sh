@@ -3,12 +3,13 @@
 # wayland platform, its window is configured and drawn (a buffer attached to its
 # surface, seen in the client's protocol log), and SIGTERM ends it with status 0.
 # The compositor places the window itself; the designed position does not apply.
-# Usage: wayland_test.sh PROGRAM TITLE, TITLE being the main window's title.
-# Exit status 77 (skipped) without weston or Qt's wayland platform plugin.
+# Usage: wayland_test.sh PROGRAM DESCRIPTION, DESCRIPTION being the window
+# description the build wrote. Exit status 77 (skipped) without weston or Qt's
+# wayland platform plugin.
 set -euo pipefail
 program=$1
-title=$2
 source "$(dirname "$0")/../lib/session.sh"
+session_read_description "$2"
 session_needs weston
 compgen -G "/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so" >/dev/null ||
   { echo "no Qt wayland platform plugin: skipped"; exit 77; }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The program on a desktop with a decorating window manager: Xvfb and openbox.
-# From outside: the outer frame is the stored 538 x 371 at 192,96, at a font
+# From outside: the outer frame is the stored place and size, at a font
 # density of 144 too; the error box is transient for the window and modal, and
 # OK gives the focus back; Alt+K ends the program with status 0. Then
 # WINDOW_TEST (wm_window_test) checks the frame, colours, the hidden selection
@@ -8,14 +8,16 @@
 # the frame and the controls again at other densities, and GROUPBOX_TEST
 # (wm_groupbox_test) the group boxes as the screen shows them. Nothing of all
 # that may make the window manager start a program.
-# Usage: wm_session_test.sh PROGRAM WINDOW_TEST TITLE GROUPBOX_TEST, TITLE being
-# the main window's title. Exit status 77 (skipped) without Xvfb, openbox or xdotool.
+# Usage: wm_session_test.sh PROGRAM WINDOW_TEST DESCRIPTION GROUPBOX_TEST,
+# DESCRIPTION being the window description the build wrote. Exit status 77
+# (skipped) without Xvfb, openbox or xdotool.
 set -euo pipefail
 program=$1
 window_test=$2
-title=$3
 groupbox_test=$4
 source "$(dirname "$0")/../lib/session.sh"
+session_read_description "$3"
+read -r left top width height <<<"$outer"
 session_needs Xvfb openbox xdotool xprop xwininfo
 session_start --window-manager
 
@@ -30,12 +32,12 @@ test_geometry() { [ "$(geometry "$1")" = "$2" ]; }
 # The frame the window manager drew is the stored outer geometry, and the client
 # area is that less the frame's edges.
 check_frame() {
-  local main=$1 frame extents left right top bottom
+  local main=$1 frame extents edge_left edge_right edge_top edge_bottom
   frame=$(frame_of "$main")
-  session_poll test_geometry "$frame" "192 96 538 371" || fail "frame $(geometry "$frame"), not 192 96 538 371 ($2)"
+  session_poll test_geometry "$frame" "$outer" || fail "frame $(geometry "$frame"), not $outer ($2)"
   extents=$(x_property "$main" _NET_FRAME_EXTENTS)
-  IFS=', ' read -r left right top bottom <<<"$extents"
-  [ "$(geometry "$main")" = "$((192 + left)) $((96 + top)) $((538 - left - right)) $((371 - top - bottom))" ] ||
+  IFS=', ' read -r edge_left edge_right edge_top edge_bottom <<<"$extents"
+  [ "$(geometry "$main")" = "$((left + edge_left)) $((top + edge_top)) $((width - edge_left - edge_right)) $((height - edge_top - edge_bottom))" ] ||
     fail "client $(geometry "$main") inside a frame of $extents ($2)"
 }
 

@@ -1,6 +1,11 @@
 # The set-up that the window's session scripts (tests/app/*_test.sh) share,
-# sourced (bash) once they have read their arguments into $program and $title:
+# sourced (bash) once they have read their arguments into $program:
 #
+#   session_read_description FILE
+#     Sets $title (the main window's caption), $application_title (the error
+#     boxes' caption, the name the taskbar shows) and $outer ("LEFT TOP WIDTH
+#     HEIGHT" of the window's outer frame) from the window description the build
+#     wrote (form/FormDescription.json), so that no script types them again.
 #   session_needs TOOL...
 #     Exits 77 (skipped), naming the first TOOL that is not installed.
 #   session_start [--window-manager | --wayland]
@@ -25,6 +30,18 @@ work=""
 app=""
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
+
+session_read_description() {
+  local facts
+  facts=$(python3 -c '
+import json, sys
+description = json.load(open(sys.argv[1], encoding="utf-8"))
+outer = description["window"]["outer"]
+print(description["window"]["caption"])
+print(description["applicationTitle"])
+print(outer["left"], outer["top"], outer["width"], outer["height"])' "$1") || fail "cannot read the window description $1"
+  { read -r title; read -r application_title; read -r outer; } <<<"$facts"
+}
 
 session_needs() {
   local tool
@@ -68,13 +85,13 @@ session_poll() {
   "$@"
 }
 
-session_box_closed() { ! xdotool search --onlyvisible --name '^VUvevavav$' >/dev/null; }
+session_box_closed() { ! xdotool search --onlyvisible --name "^$application_title\$" >/dev/null; }
 session_has_focus() { [ "$(xdotool getwindowfocus)" = "$1" ]; }
 
 session_check_error_box() {
   local main=$1 box
   xdotool key alt+m
-  box=$(x_window_named VUvevavav) || fail "no error box after Alt+M"
+  box=$(x_window_named "$application_title") || fail "no error box after Alt+M"
   [[ $(x_property "$box" WM_TRANSIENT_FOR) == *"$(printf '0x%x' "$main")" ]] ||
     fail "the box does not belong to the window"
   [[ $(x_property "$box" _NET_WM_STATE) == *_NET_WM_STATE_MODAL* ]] || fail "the box is not modal"
