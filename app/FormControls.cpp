@@ -1,6 +1,10 @@
 #include "FormControls.h"
 
-#include "FormDescription.h"
+#include <QLabel>
+#include <QLineEdit>
+
+#include "FormGeometry.h"
+#include "QtText.h"
 
 namespace kelbrin {
 
@@ -18,6 +22,23 @@ std::string_view FormControls::ControlOf(const QWidget* widget) const {
       if (widgets_[i] == w) return kFormControls[i].name;
   }
   return {};
+}
+
+std::string FormControls::TextOf(const FormControl& control) const {
+  if (control.kind == ControlClass::Edit) return Widget<QLineEdit>(control.name).text().toStdString();
+  return Widget<QLabel>(control.name).text().toStdString();
+}
+
+void FormControls::SetTextOf(const FormControl& control, std::string_view text) const {
+  if (control.kind == ControlClass::Edit) {
+    Widget<QLineEdit>(control.name).setText(ToQString(text));
+  } else {
+    Widget<QLabel>(control.name).setText(ToQString(text));
+  }
+}
+
+void FormControls::FitLabel(const FormControl& label, std::string_view caption) const {
+  FitLabelToCaption(Widget<QLabel>(label.name), caption);
 }
 
 }  // namespace kelbrin

@@ -5,8 +5,11 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <string>
 #include <string_view>
 #include <vector>
+
+#include "FormDescription.h"
 
 namespace kelbrin {
 
@@ -29,6 +32,12 @@ class FormControls {
   // ancestor (the tab strip stands for its page control). Empty outside the
   // controls, and for the content itself.
   std::string_view ControlOf(const QWidget* widget) const;
+
+  // What WindowTexts reads and sets: an edit box's text or a label's caption,
+  // in UTF-8, and a label sized to its caption.
+  std::string TextOf(const FormControl& control) const;
+  void SetTextOf(const FormControl& control, std::string_view text) const;
+  void FitLabel(const FormControl& label, std::string_view caption) const;
 
  private:
   QPointer<QWidget> content_;

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "FormControls.h"
-#include "WindowControls.h"
+#include "FormTexts.h"
 
 namespace kelbrin {
 class OuterFrame;
@@ -39,7 +39,7 @@ class TForm1 : public QWidget {
 
  private:
   kelbrin::FormControls controls_;
-  kelbrin::WindowControls texts_{controls_};
+  kelbrin::WindowTexts<kelbrin::FormControls> texts_{controls_};
   kelbrin::OuterFrame* outerFrame_ = nullptr;
   bool shown_ = false;
 };

@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -23,6 +24,12 @@ class FormControls {
   }
   // The described control that `window` is, or null for any other window.
   const FormControl* ControlOf(HWND window) const;
+
+  // What WindowTexts reads and sets: a control's window text in UTF-8, and a
+  // label sized to its caption.
+  std::string TextOf(const FormControl& control) const;
+  void SetTextOf(const FormControl& control, std::string_view text) const;
+  void FitLabel(const FormControl& label, std::string_view caption) const;
 
  private:
   HWND content_;

@@ -12,9 +12,9 @@
 #include "ContentScroller.h"
 #include "DecimalMark.h"
 #include "FormControls.h"
+#include "FormTexts.h"
 #include "Handles.h"
 #include "InputRules.h"
-#include "WindowControls.h"
 #include "WindowFont.h"
 
 class TForm1 {
@@ -68,7 +68,7 @@ class TForm1 {
   kelbrin::WindowFont font_;
   kelbrin::UniqueWindow window_;
   std::optional<kelbrin::FormControls> controls_;
-  std::optional<kelbrin::WindowControls> texts_;
+  std::optional<kelbrin::WindowTexts<kelbrin::FormControls>> texts_;
   std::optional<kelbrin::ContentScroller> scroller_;
   std::optional<kelbrin::InputRules> input_;
   std::string creationError_;
