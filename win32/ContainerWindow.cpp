@@ -25,6 +25,6 @@ LRESULT CALLBACK ContainerProc(HWND window, UINT message, WPARAM wParam, LPARAM 
 
 }  // namespace
 
-void RegisterContainerClass(HINSTANCE instance) { RegisterWindowClass(instance, kContainerClass, ContainerProc); }
+void RegisterContainerClass(HINSTANCE instance) { RegisterWindowClass<ContainerProc>(instance, kContainerClass); }
 
 }  // namespace kelbrin

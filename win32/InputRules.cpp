@@ -5,6 +5,7 @@
 
 #include "FocusOrder.h"
 #include "KeyMessage.h"
+#include "ReportError.h"
 
 namespace kelbrin {
 
@@ -21,20 +22,24 @@ InputRules::InputRules(HWND form, const FormControls& controls, ContentScroller&
 
 LRESULT CALLBACK InputRules::ControlMessages(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                                              DWORD_PTR self) {
-  auto& rules = *reinterpret_cast<InputRules*>(self);
+  return HandleReportingErrors(
+      [&] { return reinterpret_cast<InputRules*>(self)->OnControlMessage(window, message, wParam, lParam); });
+}
+
+LRESULT InputRules::OnControlMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
-      if (rules.OnPress(window, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)})) return 0;
+      if (OnPress(window, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)})) return 0;
       break;
     case WM_SETFOCUS: {
       const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
-      rules.OnFocus(window);
+      OnFocus(window);
       return result;
     }
     case WM_KILLFOCUS: {
       const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
-      rules.OnUnfocus(reinterpret_cast<HWND>(wParam));
+      OnUnfocus(reinterpret_cast<HWND>(wParam));
       return result;
     }
     default:

@@ -1,9 +1,20 @@
 #include "MessageLoop.h"
 
+#include <exception>
+
+#include "ReportError.h"
+
 namespace kelbrin {
 
+// The keys the window decides are handled here, before any window procedure,
+// so their errors are reported here as a window procedure's are.
 void ProcessMessage(TForm1& form, const MSG& message) {
-  if (form.PreTranslateMessage(message)) return;
+  try {
+    if (form.PreTranslateMessage(message)) return;
+  } catch (const std::exception& error) {
+    ReportError(error);
+    return;
+  }
   TranslateMessage(&message);
   DispatchMessageW(&message);
 }

@@ -51,6 +51,6 @@ LRESULT CALLBACK PanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM lPara
 
 }  // namespace
 
-void RegisterPanelClass(HINSTANCE instance) { RegisterWindowClass(instance, kPanelClass, PanelProc); }
+void RegisterPanelClass(HINSTANCE instance) { RegisterWindowClass<PanelProc>(instance, kPanelClass); }
 
 }  // namespace kelbrin

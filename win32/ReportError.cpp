@@ -1,5 +1,7 @@
 #include "ReportError.h"
 
+#include <vector>
+
 #include "ErrorBox.h"
 #include "WideText.h"
 
@@ -10,20 +12,42 @@ void Show(HWND owner, const ErrorBox& box) {
   MessageBoxW(owner, Widen(box.text).c_str(), Widen(box.caption).c_str(), MB_ICONERROR | MB_OK);
 }
 
+// The box disables its owner; the program's other windows (the application
+// window, which is its taskbar entry) are disabled while it is open too, so
+// that nothing but the box takes input, and enabled again after.
+class OtherWindowsDisabled {
+ public:
+  explicit OtherWindowsDisabled(HWND owner) : owner_(owner) {
+    EnumThreadWindows(GetCurrentThreadId(), Disable, reinterpret_cast<LPARAM>(this));
+  }
+  ~OtherWindowsDisabled() {
+    for (const HWND window : disabled_) EnableWindow(window, TRUE);
+  }
+  OtherWindowsDisabled(const OtherWindowsDisabled&) = delete;
+  OtherWindowsDisabled& operator=(const OtherWindowsDisabled&) = delete;
+
+ private:
+  static BOOL CALLBACK Disable(HWND window, LPARAM self) {
+    auto& disabler = *reinterpret_cast<OtherWindowsDisabled*>(self);
+    if (window != disabler.owner_ && IsWindowVisible(window) && IsWindowEnabled(window)) {
+      EnableWindow(window, FALSE);
+      disabler.disabled_.push_back(window);
+    }
+    return TRUE;
+  }
+
+  HWND owner_;
+  std::vector<HWND> disabled_;
+};
+
 }  // namespace
 
-void ReportError(HWND owner, const std::exception& error) {
+void ReportError(const std::exception& error) {
   // A drag in progress would otherwise resume, half-finished, once the box closes.
   ReleaseCapture();
+  const HWND owner = GetActiveWindow();
+  const OtherWindowsDisabled disabled(owner);
   Show(owner, ErrorBoxOf(error));
-}
-
-void RunReportingErrors(HWND owner, const std::function<void()>& handler) {
-  try {
-    handler();
-  } catch (const std::exception& error) {
-    ReportError(owner, error);
-  }
 }
 
 void ReportStartupError(const std::exception& error) { Show(nullptr, StartupErrorBoxOf(error)); }

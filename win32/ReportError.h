@@ -6,17 +6,27 @@
 #include <windows.h>
 
 #include <exception>
-#include <functional>
 
 namespace kelbrin {
 
-// Returns once the user has dismissed the box. The box is owned by `owner`,
-// which it disables while it is open and activates again when it closes.
-void ReportError(HWND owner, const std::exception& error);
+// Returns once the user has dismissed the box. The box is owned by the
+// window that was active, which it activates again when it closes; while it
+// is open every other window of the program is disabled too.
+void ReportError(const std::exception& error);
 
-// Runs `handler`; an error that escapes it is reported, and goes no further:
-// it must not unwind through the system's code that called the window.
-void RunReportingErrors(HWND owner, const std::function<void()>& handler);
+// Every window procedure of the program handles its messages through this: an
+// error that escapes `handler` is reported and goes no further, since it must
+// not unwind through the system's code that called the procedure. The
+// message's result is then 0.
+template <typename Handler>
+LRESULT HandleReportingErrors(Handler&& handler) {
+  try {
+    return handler();
+  } catch (const std::exception& error) {
+    ReportError(error);
+    return 0;
+  }
+}
 
 // An error before the message loop runs, in its own box (StartupErrorBoxOf).
 void ReportStartupError(const std::exception& error);

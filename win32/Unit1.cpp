@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "Application.h"
 #include "ButtonClick.h"
 #include "ContainerWindow.h"
 #include "FormBuilder.h"
@@ -26,19 +27,18 @@ void TForm1::RegisterClasses(HINSTANCE instance) {
   InitCommonControlsEx(&commonControls);
   kelbrin::RegisterContainerClass(instance);
   kelbrin::RegisterPanelClass(instance);
-  // "MAINICON", or the system's default application icon when it cannot be loaded.
-  HICON icon = LoadIconW(instance, L"MAINICON");
-  if (icon == nullptr) icon = LoadIconW(nullptr, IDI_APPLICATION);
-  kelbrin::RegisterWindowClass(instance, kFormClass, WindowProc, icon);
+  // The title bar shows the application's icon.
+  kelbrin::RegisterWindowClass<WindowProc>(instance, kFormClass, kelbrin::MainIcon(instance));
 }
 
-TForm1::TForm1(kelbrin::DecimalMark decimalMark) : decimalMark_(decimalMark), font_(kelbrin::CreateWindowFont()) {
+TForm1::TForm1(kelbrin::DecimalMark decimalMark, HWND owner)
+    : decimalMark_(decimalMark), font_(kelbrin::CreateWindowFont()) {
   if (!font_.font) throw std::runtime_error("cannot create the window font " + std::string(kelbrin::kForm1.fontFace));
   const kelbrin::Bounds& outer = kelbrin::kForm1.outer;
   // The stored place is used as it is: the window is not centred, nor cascaded.
   const HWND window = CreateWindowExW(0, kFormClass, kelbrin::Widen(kelbrin::kForm1.caption).c_str(),
                                       WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, outer.left, outer.top, outer.width,
-                                      outer.height, nullptr, nullptr, GetModuleHandleW(nullptr), this);
+                                      outer.height, owner, nullptr, GetModuleHandleW(nullptr), this);
   if (window == nullptr) {
     throw std::runtime_error(creationError_.empty() ? "cannot create the main window" : creationError_);
   }
@@ -86,13 +86,11 @@ LRESULT TForm1::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_CTLCOLORSTATIC:
       return OnCtlColorStatic(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
+    case WM_SYSCOMMAND:
+      if (OnSysCommand(wParam)) return 0;
+      break;
     case WM_SETTINGCHANGE:
       OnSettingChange();
-      return 0;
-    case WM_QUERYENDSESSION:
-      return TRUE;  // nothing to save, nothing to ask
-    case WM_ENDSESSION:
-      if (wParam) OnEndSession();
       return 0;
     case WM_DESTROY:
       OnDestroy();
@@ -142,8 +140,7 @@ void TForm1::OnActivate(bool active, bool minimized) {
 
 void TForm1::OnCommand(HWND control, int notification) {
   const FormControl* button = controls_ ? controls_->ControlOf(control) : nullptr;
-  if (notification != BN_CLICKED || button == nullptr || button->kind != ControlClass::Button) return;
-  kelbrin::RunReportingErrors(Handle(), [this, button] { Click(button->name); });
+  if (notification == BN_CLICKED && button != nullptr && button->kind == ControlClass::Button) Click(button->name);
 }
 
 void TForm1::OnNotify(const NMHDR& header) {
@@ -166,7 +163,14 @@ LRESULT TForm1::OnCtlColorStatic(HDC dc, HWND control) {
 // screen keep their mark, the next solve uses the new one.
 void TForm1::OnSettingChange() { decimalMark_ = kelbrin::UserLocaleDecimalMark(); }
 
-void TForm1::OnEndSession() { DestroyWindow(Handle()); }
+// Minimizing the main window minimizes the application, its owner, which
+// hides the main window meanwhile.
+bool TForm1::OnSysCommand(WPARAM command) {
+  const HWND owner = GetWindow(Handle(), GW_OWNER);
+  if ((command & 0xFFF0) != SC_MINIMIZE || owner == nullptr) return false;
+  ShowWindow(owner, SW_MINIMIZE);
+  return true;
+}
 
 // Closing the main window ends the program.
 void TForm1::OnDestroy() { PostQuitMessage(0); }

@@ -23,9 +23,10 @@ class TForm1 {
   // std::runtime_error when one cannot be registered.
   static void RegisterClasses(HINSTANCE instance);
 
-  // Builds the window hidden, with every control and its starting text.
-  // Throws std::runtime_error when the window or a control cannot be created.
-  explicit TForm1(kelbrin::DecimalMark decimalMark);
+  // Builds the window hidden, with every control and its starting text, owned
+  // by `owner`, the application window. Throws std::runtime_error when the
+  // window or a control cannot be created.
+  TForm1(kelbrin::DecimalMark decimalMark, HWND owner);
   TForm1(const TForm1&) = delete;
   TForm1& operator=(const TForm1&) = delete;
   ~TForm1();
@@ -41,7 +42,8 @@ class TForm1 {
   bool PreTranslateMessage(const MSG& message);
 
   // The one click handler: what a click on `button` does is the control
-  // table's. A CalcError leaves it for the error report.
+  // table's. A CalcError leaves it for the error report of the window
+  // procedure.
   void Click(std::string_view button);
   void Button1Click();
   void Button2Click();
@@ -59,8 +61,8 @@ class TForm1 {
   void OnCommand(HWND control, int notification);
   void OnNotify(const NMHDR& header);
   LRESULT OnCtlColorStatic(HDC dc, HWND control);
+  bool OnSysCommand(WPARAM command);
   void OnSettingChange();
-  void OnEndSession();
   void OnDestroy();
   void OnNcDestroy();
 

@@ -6,7 +6,7 @@
 
 namespace kelbrin {
 
-void RegisterWindowClass(HINSTANCE instance, const wchar_t* name, WNDPROC procedure, HICON icon) {
+void window_class_detail::Register(HINSTANCE instance, const wchar_t* name, WNDPROC procedure, HICON icon) {
   WNDCLASSEXW windowClass{};
   windowClass.cbSize = sizeof windowClass;
   windowClass.lpfnWndProc = procedure;

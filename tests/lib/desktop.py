@@ -101,6 +101,32 @@ class Desktop:
             window = connection.create_resource_object("window", window_id)
             return screen_geometry(connection, window.query_tree().parent)
 
+    def states(self, window_id):
+        """The names of the window's _NET_WM_STATE atoms, such as _NET_WM_STATE_HIDDEN."""
+        with connection_to(self.name) as connection:
+            window = connection.create_resource_object("window", window_id)
+            states = window.get_full_property(connection.intern_atom("_NET_WM_STATE"), X.AnyPropertyType)
+            return {connection.get_atom_name(atom) for atom in (states.value if states else [])}
+
+    def transient_for(self, window_id):
+        """The window that the window says it belongs to (WM_TRANSIENT_FOR), or None."""
+        with connection_to(self.name) as connection:
+            window = connection.create_resource_object("window", window_id)
+            owner = window.get_full_property(connection.intern_atom("WM_TRANSIENT_FOR"), X.AnyPropertyType)
+            return owner.value[0] if owner else None
+
+    def icons(self, window_id):
+        """The window's icons (_NET_WM_ICON) as {(width, height): [ARGB pixel, ...]}."""
+        with connection_to(self.name) as connection:
+            window = connection.create_resource_object("window", window_id)
+            data = window.get_full_property(connection.intern_atom("_NET_WM_ICON"), X.AnyPropertyType)
+        values, icons = list(data.value) if data else [], {}
+        while len(values) >= 2:
+            width, height = values[0], values[1]
+            icons[(width, height)] = values[2:2 + width * height]
+            values = values[2 + width * height:]
+        return icons
+
     def is_viewable(self, window_id):
         """Whether the window is mapped and all its ancestors are: on the screen."""
         with connection_to(self.name) as connection:
@@ -142,6 +168,18 @@ class Desktop:
     def activate(self, window_id):
         """Asks the window manager to make the window active."""
         send_client_message(self.connection(), window_id, "_NET_ACTIVE_WINDOW", [2, X.CurrentTime, 0, 0, 0],
+                            to_root=True)
+        self.connection().sync()
+
+    def minimize(self, window_id):
+        """Asks the window manager to minimize the window, as its minimize button does."""
+        iconic = 3  # ICCCM's IconicState
+        send_client_message(self.connection(), window_id, "WM_CHANGE_STATE", [iconic, 0, 0, 0, 0], to_root=True)
+        self.connection().sync()
+
+    def close_entry(self, window_id):
+        """Asks to close the window as a taskbar's close item does, through the window manager."""
+        send_client_message(self.connection(), window_id, "_NET_CLOSE_WINDOW", [X.CurrentTime, 2, 0, 0, 0],
                             to_root=True)
         self.connection().sync()
 

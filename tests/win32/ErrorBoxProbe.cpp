@@ -37,6 +37,14 @@ BoxControls ControlsOf(HWND box) {
   return controls;
 }
 
+std::vector<HWND> DisabledBeside(HWND box, DWORD thread) {
+  std::vector<HWND> disabled;
+  for (const HWND window : WindowsOfThread(thread)) {
+    if (window != box && IsWindowVisible(window) && !IsWindowEnabled(window)) disabled.push_back(window);
+  }
+  return disabled;
+}
+
 }  // namespace
 
 ErrorBoxProbe::ErrorBoxProbe(DWORD thread) : watcher_([this, thread] { Answer(thread); }) {}
@@ -63,7 +71,8 @@ void ErrorBoxProbe::Answer(DWORD thread) {
   const BoxControls controls = ControlsOf(box);
   wchar_t text[1024] = {};
   GetDlgItemTextW(box, kMessageTextId, text, 1024);
-  seen_ = {true, WindowTextOf(box), text, GetWindow(box, GW_OWNER), controls.buttons, controls.showsErrorIcon};
+  seen_ = {true, WindowTextOf(box), text, GetWindow(box, GW_OWNER), controls.buttons, controls.showsErrorIcon,
+           DisabledBeside(box, thread)};
   PostMessageW(box, WM_COMMAND, IDOK, 0);
 }
 

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace kelbrin::win32_test {
 
@@ -18,6 +19,7 @@ struct SeenBox {
   HWND owner = nullptr;
   int buttons = 0;         // push buttons in the box
   bool errorIcon = false;  // the icon shown is the system's error icon
+  std::vector<HWND> disabled;  // the thread's other shown top-level windows that were disabled meanwhile
 };
 
 class ErrorBoxProbe {

@@ -7,17 +7,6 @@
 namespace kelbrin::win32_test {
 namespace {
 
-// The window classes, once for the whole test program.
-bool RegisterOnce() {
-  static const bool registered = (TForm1::RegisterClasses(GetModuleHandleW(nullptr)), true);
-  return registered;
-}
-
-DecimalMark Registered(DecimalMark decimalMark) {
-  RegisterOnce();
-  return decimalMark;
-}
-
 // One pass over the messages waiting; true when there were any.
 bool HandleWaiting(TForm1& form) {
   bool any = false;
@@ -53,8 +42,37 @@ void PumpUntilQuiet(TForm1& form) {
   }
 }
 
-ShownForm::ShownForm(DecimalMark decimalMark) : form_(Registered(decimalMark)) {
-  ShowWindow(form_.Handle(), SW_SHOWNORMAL);
+std::optional<WPARAM> PumpUntilQuit(TForm1& form, std::chrono::milliseconds deadline) {
+  const auto end = std::chrono::steady_clock::now() + deadline;
+  MSG message;
+  while (std::chrono::steady_clock::now() < end) {
+    if (!PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+      MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+    } else if (message.message == WM_QUIT) {
+      return message.wParam;
+    } else {
+      ProcessMessage(form, message);
+    }
+  }
+  return std::nullopt;
+}
+
+ShownForm::Registration::Registration() {
+  static const bool registered = [] {
+    Application::RegisterClass(GetModuleHandleW(nullptr));
+    TForm1::RegisterClasses(GetModuleHandleW(nullptr));
+    return true;
+  }();
+  static_cast<void>(registered);
+}
+
+ShownForm::ShownForm(DecimalMark decimalMark, int showCommand) : form_(decimalMark, application_.Handle()) {
+  application_.SetMainWindow(form_.Handle());
+  application_.ShowMainWindow(showCommand);
+  if (showCommand == SW_SHOWMINNOACTIVE) {
+    PumpUntilQuiet(form_);
+    return;
+  }
   SetForegroundWindow(form_.Handle());
   PumpUntil(
       form_, [this] { return IsForeground(); }, 10s);
@@ -62,7 +80,8 @@ ShownForm::ShownForm(DecimalMark decimalMark) : form_(Registered(decimalMark)) {
 }
 
 // Destroying the main window asks the loop to quit; the request is taken here,
-// so that it cannot end the next test's error box early.
+// so that it cannot end the next test's error box early. The application
+// window goes after it, as in the program.
 ShownForm::~ShownForm() {
   if (form_.Handle() != nullptr) DestroyWindow(form_.Handle());
   MSG message;

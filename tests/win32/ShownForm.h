@@ -7,10 +7,12 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <utility>
 
+#include "Application.h"
 #include "DecimalMark.h"
 #include "Unit1.h"
 
@@ -24,10 +26,15 @@ bool PumpUntil(TForm1& form, const std::function<bool()>& done, std::chrono::mil
 // Handles messages until none has come for a while: what a key sent with
 // SendInput set off has then run its course.
 void PumpUntilQuiet(TForm1& form);
+// Handles messages until the loop's quit request; its exit code, or nothing
+// when `deadline` passes first.
+std::optional<WPARAM> PumpUntilQuit(TForm1& form, std::chrono::milliseconds deadline = 5s);
 
+// The application window and the main window it owns, shown as the program
+// shows them: normally, unless a test asks for another show command.
 class ShownForm {
  public:
-  explicit ShownForm(DecimalMark decimalMark = {});
+  explicit ShownForm(DecimalMark decimalMark = {}, int showCommand = SW_SHOWNORMAL);
   ~ShownForm();
   ShownForm(const ShownForm&) = delete;
   ShownForm& operator=(const ShownForm&) = delete;
@@ -37,6 +44,7 @@ class ShownForm {
   bool IsForeground() const;
 
   TForm1& form() { return form_; }
+  Application& application() { return application_; }
   TForm1* operator->() { return &form_; }
 
   // The described control that has the focus; empty when none has.
@@ -51,6 +59,12 @@ class ShownForm {
   void ExpectShown(std::string_view page, std::string_view focus);
 
  private:
+  // The window classes, registered once for the whole test program.
+  struct Registration {
+    Registration();
+  } registration_;
+  // Before the main window, so destroyed after it.
+  Application application_;
   TForm1 form_;
 };
 

@@ -1,5 +1,5 @@
 // The shared table of error-box cases through the Windows window's error
-// report: each error raised in a handler run by RunReportingErrors, or
+// report: each error raised in a handler run by HandleReportingErrors, or
 // reported as the failure of start-up; the box's caption, text, owner, one
 // OK button and the error icon, as the box shows them.
 
@@ -32,7 +32,7 @@ TEST_P(ErrorBoxTableTest, ShowsTheCaptionAndTheText) {
       ReportStartupError(error);
     }
   } else {
-    RunReportingErrors(form->Handle(), [&c] { error_box_cases::Raise(c); });
+    HandleReportingErrors([&c]() -> LRESULT { error_box_cases::Raise(c); });
   }
   const SeenBox& box = probe.Seen();
   ASSERT_TRUE(box.found) << "no error box opened";

@@ -1,0 +1,146 @@
+#include "Application.h"
+
+#include <stdexcept>
+
+#include "ApplicationTitle.h"
+#include "WideText.h"
+#include "WindowClass.h"
+
+namespace kelbrin {
+namespace {
+
+constexpr wchar_t kApplicationClass[] = L"TApplication";
+
+// The taskbar entry's menu offers what an entry without a frame can do:
+// Restore, Minimize and Close.
+void KeepRestoreMinimizeAndClose(HWND window) {
+  const HMENU menu = GetSystemMenu(window, FALSE);
+  for (const UINT command : {SC_MOVE, SC_SIZE, SC_MAXIMIZE}) DeleteMenu(menu, command, MF_BYCOMMAND);
+}
+
+// Whether `window` can take the activation the application is given.
+bool CanBeActivated(HWND window) {
+  return window != nullptr && IsWindowVisible(window) && IsWindowEnabled(window);
+}
+
+}  // namespace
+
+HICON MainIcon(HINSTANCE instance) {
+  const HICON icon = LoadIconW(instance, L"MAINICON");
+  return icon != nullptr ? icon : LoadIconW(nullptr, IDI_APPLICATION);
+}
+
+void Application::RegisterClass(HINSTANCE instance) {
+  RegisterWindowClass<WindowProc>(instance, kApplicationClass, MainIcon(instance));
+}
+
+// A caption and a window menu make it a taskbar entry with a menu; it has no
+// size, so it never shows as a window. It sits in the middle of the screen,
+// where a minimizing animation would start from.
+Application::Application() {
+  const HWND window = CreateWindowExW(
+      0, kApplicationClass, Widen(kApplicationTitle).c_str(),
+      WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX, GetSystemMetrics(SM_CXSCREEN) / 2,
+      GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0, nullptr, nullptr, GetModuleHandleW(nullptr), this);
+  if (window == nullptr) throw std::runtime_error("cannot create the application window");
+  KeepRestoreMinimizeAndClose(window);
+}
+
+void Application::ShowMainWindow(int showCommand) {
+  // Shown, the window is the taskbar entry; no size change, so no WM_SIZE.
+  SetWindowPos(Handle(), nullptr, 0, 0, 0, 0, SWP_SHOWWINDOW | SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER);
+  switch (showCommand) {
+    case SW_SHOWMINNOACTIVE:
+      ShowWindow(Handle(), SW_SHOWMINNOACTIVE);
+      break;
+    case SW_SHOWMAXIMIZED:
+      ShowWindow(mainWindow_, SW_SHOWMAXIMIZED);
+      break;
+    default:
+      ShowWindow(mainWindow_, SW_SHOWNORMAL);
+      break;
+  }
+}
+
+LRESULT CALLBACK Application::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    auto* application = static_cast<Application*>(reinterpret_cast<const CREATESTRUCTW*>(lParam)->lpCreateParams);
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(application));
+    application->window_.reset(window);
+  }
+  auto* application = reinterpret_cast<Application*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  return application != nullptr ? application->Dispatch(message, wParam, lParam)
+                                : DefWindowProcW(window, message, wParam, lParam);
+}
+
+LRESULT Application::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_SYSCOMMAND:
+      if (OnSysCommand(wParam)) return 0;
+      break;
+    case WM_CLOSE:
+      CloseMainWindow();
+      return 0;
+    case WM_SIZE:
+      OnSize(wParam);
+      return 0;
+    case WM_ACTIVATE: {
+      const LRESULT result = DefWindowProcW(Handle(), message, wParam, lParam);
+      OnActivate(LOWORD(wParam) != WA_INACTIVE && HIWORD(wParam) == 0);
+      return result;
+    }
+    case WM_QUERYENDSESSION:
+      return TRUE;  // nothing to save, nothing to ask
+    case WM_ENDSESSION:
+      // The session ends: the loop stops after this message, as after a close.
+      if (wParam) PostQuitMessage(0);
+      return 0;
+    case WM_NCDESTROY:
+      SetWindowLongPtrW(Handle(), GWLP_USERDATA, 0);
+      static_cast<void>(window_.release());
+      break;
+    default:
+      break;
+  }
+  return DefWindowProcW(Handle(), message, wParam, lParam);
+}
+
+// Handlers ------------------------------------------------------------------
+
+bool Application::OnSysCommand(WPARAM command) {
+  if ((command & 0xFFF0) != SC_CLOSE) return false;
+  CloseMainWindow();
+  return true;
+}
+
+// However the application is minimized or restored (its menu, the taskbar, a
+// launcher, the main window's minimize button), the main window follows: it
+// is hidden while the application is minimized, and shown again in the state
+// it had when the application is restored.
+void Application::OnSize(WPARAM kind) {
+  if (kind == SIZE_MINIMIZED && !minimized_) {
+    minimized_ = true;
+    ShowWindow(mainWindow_, SW_HIDE);
+  } else if (kind != SIZE_MINIMIZED && minimized_) {
+    minimized_ = false;
+    ShowWindow(mainWindow_, SW_SHOW);
+  }
+}
+
+// The application window takes no input of its own: the activation it is
+// given (a click on its taskbar entry, Alt+Tab) goes on to the window the user
+// last worked in, the main window or an error box over it.
+void Application::OnActivate(bool active) {
+  if (!active) return;
+  HWND target = GetLastActivePopup(Handle());
+  if (target == Handle()) target = mainWindow_;
+  if (CanBeActivated(target)) SetActiveWindow(target);
+}
+
+// While an error box is open the application is disabled, and the box must be
+// answered first, as it must be before the main window's own close box works.
+void Application::CloseMainWindow() {
+  if (IsWindowEnabled(Handle()) && IsWindow(mainWindow_)) SendMessageW(mainWindow_, WM_CLOSE, 0, 0);
+}
+
+}  // namespace kelbrin
