@@ -16,10 +16,14 @@ compgen -G "/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so" >/dev/null 
 session_start --wayland
 
 # Under LeakSanitizer: the wayland client library's own allocations outlive
-# the program (Qt's plugin does not tear its connection down at exit).
-printf 'leak:libwayland-client.so\n' >"$work/leaks.supp"
+# the program (Qt's plugin does not tear its connection down at exit), and so
+# do those Mesa's EGL makes through the driver it loads, the software renderer
+# included: the driver is unloaded at exit, so its frames have no name, and
+# only a full unwind reaches libEGL_mesa's, which the suppression matches.
+printf 'leak:libwayland-client.so\nleak:libEGL_mesa.so\n' >"$work/leaks.supp"
 # The client's protocol log goes to stderr, where the window's drawing shows.
-session_launch LSAN_OPTIONS="suppressions=$work/leaks.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}" WAYLAND_DEBUG=client
+session_launch LSAN_OPTIONS="suppressions=$work/leaks.supp:fast_unwind_on_malloc=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}" \
+  WAYLAND_DEBUG=client
 drawn() {
   grep -qF ".set_title(\"$title\")" "$work/stderr" &&
     grep -q 'xdg_surface@[0-9]*\.ack_configure' "$work/stderr" &&
