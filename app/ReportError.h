@@ -4,6 +4,8 @@
 #include <exception>
 #include <utility>
 
+#include "HandlerErrors.h"
+
 namespace kelbrin {
 
 // Cancels any mouse capture, then shows the error's box (ErrorBoxOf) as a
@@ -19,11 +21,7 @@ void ReportError(const std::exception& error);
 // through this, so its error stops at the handler's edge.
 template <typename Handler>
 void RunReportingErrors(Handler&& handler) {
-  try {
-    std::forward<Handler>(handler)();
-  } catch (const std::exception& error) {
-    ReportError(error);
-  }
+  CallReportingErrors(std::forward<Handler>(handler), [](const std::exception& error) { ReportError(error); });
 }
 
 }  // namespace kelbrin

@@ -5,6 +5,7 @@
 #include "ApplicationTitle.h"
 #include "WideText.h"
 #include "WindowClass.h"
+#include "WindowObject.h"
 
 namespace kelbrin {
 namespace {
@@ -31,7 +32,7 @@ HICON MainIcon(HINSTANCE instance) {
 }
 
 void Application::RegisterClass(HINSTANCE instance) {
-  RegisterWindowClass<WindowProc>(instance, kApplicationClass, MainIcon(instance));
+  RegisterWindowClass<ObjectWindowProc<Application>>(instance, kApplicationClass, MainIcon(instance));
 }
 
 // A caption and a window menu make it a taskbar entry with a menu; it has no
@@ -62,17 +63,6 @@ void Application::ShowMainWindow(int showCommand) {
   }
 }
 
-LRESULT CALLBACK Application::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NCCREATE) {
-    auto* application = static_cast<Application*>(reinterpret_cast<const CREATESTRUCTW*>(lParam)->lpCreateParams);
-    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(application));
-    application->window_.reset(window);
-  }
-  auto* application = reinterpret_cast<Application*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-  return application != nullptr ? application->Dispatch(message, wParam, lParam)
-                                : DefWindowProcW(window, message, wParam, lParam);
-}
-
 LRESULT Application::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_SYSCOMMAND:
@@ -95,10 +85,6 @@ LRESULT Application::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
       // The session ends: the loop stops after this message, as after a close.
       if (wParam) PostQuitMessage(0);
       return 0;
-    case WM_NCDESTROY:
-      SetWindowLongPtrW(Handle(), GWLP_USERDATA, 0);
-      static_cast<void>(window_.release());
-      break;
     default:
       break;
   }

@@ -11,6 +11,7 @@
 #include <windows.h>
 
 #include "Handles.h"
+#include "WindowObject.h"
 
 namespace kelbrin {
 
@@ -37,7 +38,7 @@ class Application {
   void ShowMainWindow(int showCommand);
 
  private:
-  static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  friend LRESULT CALLBACK ObjectWindowProc<Application>(HWND, UINT, WPARAM, LPARAM);
   LRESULT Dispatch(UINT message, WPARAM wParam, LPARAM lParam);
 
   bool OnSysCommand(WPARAM command);

@@ -6,6 +6,9 @@
 #include <windows.h>
 
 #include <exception>
+#include <utility>
+
+#include "HandlerErrors.h"
 
 namespace kelbrin {
 
@@ -14,18 +17,12 @@ namespace kelbrin {
 // is open every other window of the program is disabled too.
 void ReportError(const std::exception& error);
 
-// Every window procedure of the program handles its messages through this: an
-// error that escapes `handler` is reported and goes no further, since it must
-// not unwind through the system's code that called the procedure. The
+// Every window procedure of the program handles its messages through this,
+// so that an error that escapes `handler` is reported and goes no further; the
 // message's result is then 0.
 template <typename Handler>
 LRESULT HandleReportingErrors(Handler&& handler) {
-  try {
-    return handler();
-  } catch (const std::exception& error) {
-    ReportError(error);
-    return 0;
-  }
+  return CallReportingErrors(std::forward<Handler>(handler), [](const std::exception& error) { ReportError(error); });
 }
 
 // An error before the message loop runs, in its own box (StartupErrorBoxOf).

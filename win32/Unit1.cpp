@@ -12,6 +12,7 @@
 #include "ReportError.h"
 #include "WideText.h"
 #include "WindowClass.h"
+#include "WindowObject.h"
 
 using kelbrin::ControlClass;
 using kelbrin::FormControl;
@@ -28,7 +29,7 @@ void TForm1::RegisterClasses(HINSTANCE instance) {
   kelbrin::RegisterContainerClass(instance);
   kelbrin::RegisterPanelClass(instance);
   // The title bar shows the application's icon.
-  kelbrin::RegisterWindowClass<WindowProc>(instance, kFormClass, kelbrin::MainIcon(instance));
+  kelbrin::RegisterWindowClass<kelbrin::ObjectWindowProc<TForm1>>(instance, kFormClass, kelbrin::MainIcon(instance));
 }
 
 TForm1::TForm1(kelbrin::DecimalMark decimalMark, HWND owner)
@@ -50,16 +51,6 @@ TForm1::~TForm1() { window_.reset(); }
 
 bool TForm1::PreTranslateMessage(const MSG& message) {
   return Handle() != nullptr && input_ && input_->PreTranslateMessage(message);
-}
-
-LRESULT CALLBACK TForm1::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NCCREATE) {
-    auto* form = static_cast<TForm1*>(reinterpret_cast<const CREATESTRUCTW*>(lParam)->lpCreateParams);
-    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
-    form->window_.reset(window);
-  }
-  auto* form = reinterpret_cast<TForm1*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-  return form != nullptr ? form->Dispatch(message, wParam, lParam) : DefWindowProcW(window, message, wParam, lParam);
 }
 
 LRESULT TForm1::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -95,9 +86,6 @@ LRESULT TForm1::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_DESTROY:
       OnDestroy();
       return 0;
-    case WM_NCDESTROY:
-      OnNcDestroy();
-      break;
     default:
       break;
   }
@@ -174,11 +162,6 @@ bool TForm1::OnSysCommand(WPARAM command) {
 
 // Closing the main window ends the program.
 void TForm1::OnDestroy() { PostQuitMessage(0); }
-
-void TForm1::OnNcDestroy() {
-  SetWindowLongPtrW(Handle(), GWLP_USERDATA, 0);
-  static_cast<void>(window_.release());
-}
 
 // Click handlers ------------------------------------------------------------
 

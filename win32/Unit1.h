@@ -16,6 +16,7 @@
 #include "Handles.h"
 #include "InputRules.h"
 #include "WindowFont.h"
+#include "WindowObject.h"
 
 class TForm1 {
  public:
@@ -51,7 +52,7 @@ class TForm1 {
   void Button4Click();
 
  private:
-  static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  friend LRESULT CALLBACK kelbrin::ObjectWindowProc<TForm1>(HWND, UINT, WPARAM, LPARAM);
   LRESULT Dispatch(UINT message, WPARAM wParam, LPARAM lParam);
 
   LRESULT OnCreate();
@@ -64,7 +65,6 @@ class TForm1 {
   bool OnSysCommand(WPARAM command);
   void OnSettingChange();
   void OnDestroy();
-  void OnNcDestroy();
 
   kelbrin::DecimalMark decimalMark_;
   kelbrin::WindowFont font_;
