@@ -48,12 +48,10 @@ Application::Application() {
 }
 
 void Application::ShowMainWindow(int showCommand) {
-  // Shown, the window is the taskbar entry; no size change, so no WM_SIZE.
-  SetWindowPos(Handle(), nullptr, 0, 0, 0, 0, SWP_SHOWWINDOW | SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER);
   switch (showCommand) {
     case SW_SHOWMINNOACTIVE:
       ShowWindow(Handle(), SW_SHOWMINNOACTIVE);
-      break;
+      return;
     case SW_SHOWMAXIMIZED:
       ShowWindow(mainWindow_, SW_SHOWMAXIMIZED);
       break;
@@ -61,6 +59,9 @@ void Application::ShowMainWindow(int showCommand) {
       ShowWindow(mainWindow_, SW_SHOWNORMAL);
       break;
   }
+  // Shown, the window is the taskbar entry; no size change, so no WM_SIZE.
+  // After the main window, whose first drawing it need not hold up.
+  SetWindowPos(Handle(), nullptr, 0, 0, 0, 0, SWP_SHOWWINDOW | SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER);
 }
 
 LRESULT Application::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {

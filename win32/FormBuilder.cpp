@@ -144,7 +144,10 @@ FormControls BuildForm(HWND content, const WindowFont& font) {
 
 void FitLabelToCaption(HWND label, std::string_view caption) {
   const std::wstring text = Widen(LabelMeasuredText(caption));
-  const WindowDc dc(label, reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)));
+  // Measured on the screen's device context, in the label's font: the extent
+  // is the one the label's own context gives, without making one for each
+  // label, which costs a good part of the window's start-up under wine.
+  const WindowDc dc(nullptr, reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)));
   RECT extent{};
   DrawTextW(dc.get(), text.c_str(), static_cast<int>(text.size()), &extent,
             DT_CALCRECT | DT_SINGLELINE | DT_EXPANDTABS);
