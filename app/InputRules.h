@@ -10,6 +10,7 @@
 // hidden page still fires, Enter clicks only default buttons, Tab follows the
 // focus chain), so this filter takes those keys before Qt sees them. It also
 // takes the clicks on the tab strip, so that the page shown is the rules'.
+// Space on a button goes on to the button, which carries out its press itself.
 
 #include <QObject>
 
@@ -48,6 +49,7 @@ class InputRules : public QObject {
 
   bool Carry(const KeyAnswer& answer);
   bool Carry(const ClickAnswer& answer);
+  void EndPressesBySpace();
   void FocusByKeyboard(std::string_view control);
   void ApplyPageChangeRule();
 

@@ -43,6 +43,7 @@ class InputRules {
  private:
   static LRESULT CALLBACK ControlMessages(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                                           DWORD_PTR self);
+  bool PassPressOn(HWND window, UINT message, WPARAM wParam, POINT point) const;
   bool OnPress(HWND window, POINT point);
   void OnFocus(HWND control);
   void OnUnfocus(HWND newFocus);

@@ -1,12 +1,13 @@
 #include "UserInput.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
 #include <QWidget>
-#include <QEvent>
 
 #include <utility>
 
@@ -39,17 +40,34 @@ Qt::KeyboardModifiers QtModifiers(const kelbrin::Modifiers& m) {
   return modifiers;
 }
 
+QWidget& FocusedIn(QWidget& form) { return QApplication::focusWidget() ? *QApplication::focusWidget() : form; }
+
 // As Qt Test types it: Shift+Tab is Backtab, as Qt reports it.
 void TypeOffscreen(QWidget& form, const kelbrin::Key& key) {
-  QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &form;
   const Qt::KeyboardModifiers modifiers = QtModifiers(key.modifiers);
   if (key.code != kelbrin::KeyCode::Character) {
     const bool backtab = key.code == kelbrin::KeyCode::Tab && key.modifiers.shift;
-    QTest::keyClick(target, backtab ? Qt::Key_Backtab : Named(key.code).qtKey, modifiers);
+    QTest::keyClick(&FocusedIn(form), backtab ? Qt::Key_Backtab : Named(key.code).qtKey, modifiers);
     return;
   }
   if (key.character >= 0x80) qFatal("the table types ASCII characters only");
-  QTest::keyClick(target, static_cast<char>(key.character), modifiers);
+  QTest::keyClick(&FocusedIn(form), static_cast<char>(key.character), modifiers);
+}
+
+// A held key's events as the xcb platform gives them, each to the widget
+// focused at the time: a press, for each repeat a release and a press both
+// marked as repeats, and a release.
+void GiveOffscreen(QWidget& form, const kelbrin::Stroke& stroke) {
+  const kelbrin::Key& key = stroke.key;
+  if (key.code != kelbrin::KeyCode::Character || key.character >= 0x80) qFatal("the table holds ASCII characters only");
+  const auto qtKey = static_cast<int>(QChar(key.character).toUpper().unicode());
+  const QString text(QChar(key.character));
+  const Qt::KeyboardModifiers modifiers = QtModifiers(key.modifiers);
+  const bool repeat = stroke.motion == kelbrin::Motion::Repeat;
+  if (stroke.motion != kelbrin::Motion::Down) {
+    QTest::simulateEvent(&FocusedIn(form), false, qtKey, modifiers, text, repeat);
+  }
+  if (stroke.motion != kelbrin::Motion::Up) QTest::simulateEvent(&FocusedIn(form), true, qtKey, modifiers, text, repeat);
 }
 
 // As xdotool names it: the modifiers, then the key's keysym; a letter is its
@@ -72,18 +90,48 @@ void Xdotool(const QStringList& arguments) {
   QGuiApplication::sync();
 }
 
-// Notes that a button was let go anywhere in the program.
-class ReleaseWatch : public QObject {
+// Notes that an event of interest reached the program anywhere.
+class EventWatch : public QObject {
  public:
-  ReleaseWatch() { qApp->installEventFilter(this); }
+  using Test = bool (*)(const QEvent&);
+  explicit EventWatch(Test test) : test_(test) { qApp->installEventFilter(this); }
   bool seen = false;
 
  protected:
   bool eventFilter(QObject*, QEvent* event) override {
-    seen = seen || event->type() == QEvent::MouseButtonRelease;
+    seen = seen || test_(*event);
     return false;
   }
+
+ private:
+  Test test_;
 };
+
+bool IsRelease(const QEvent& event) { return event.type() == QEvent::MouseButtonRelease; }
+bool IsRepeatedPress(const QEvent& event) {
+  return event.type() == QEvent::KeyPress && static_cast<const QKeyEvent&>(event).isAutoRepeat();
+}
+
+// Held down, a key repeats as the server repeats it: this waits for the next
+// repeat to have reached the program.
+void GiveThroughX(const kelbrin::Stroke& stroke) {
+  switch (stroke.motion) {
+    case kelbrin::Motion::Type:
+      Xdotool({QStringLiteral("key"), XdotoolKey(stroke.key)});
+      break;
+    case kelbrin::Motion::Down:
+      Xdotool({QStringLiteral("keydown"), XdotoolKey(stroke.key)});
+      break;
+    case kelbrin::Motion::Repeat: {
+      EventWatch repeat(IsRepeatedPress);
+      QTRY_VERIFY2_WITH_TIMEOUT(repeat.seen, "the X server repeated the held key", 5000);
+      break;
+    }
+    case kelbrin::Motion::Up:
+      Xdotool({QStringLiteral("keyup"), XdotoolKey(stroke.key)});
+      break;
+  }
+}
 
 }  // namespace
 
@@ -91,12 +139,14 @@ bool ThroughX11() { return QGuiApplication::platformName() == QLatin1String("xcb
 
 bool CanGiveInput() { return !ThroughX11() || !QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty(); }
 
-void TypeKey(QWidget& form, const kelbrin::Key& key) {
-  if (!ThroughX11()) {
-    TypeOffscreen(form, key);
-    return;
+void Give(QWidget& form, const kelbrin::Stroke& stroke) {
+  if (ThroughX11()) {
+    GiveThroughX(stroke);
+  } else if (stroke.motion == kelbrin::Motion::Type) {
+    TypeOffscreen(form, stroke.key);
+  } else {
+    GiveOffscreen(form, stroke);
   }
-  Xdotool({QStringLiteral("key"), XdotoolKey(key)});
 }
 
 void ClickAt(QWidget& widget, QPoint point) {
@@ -108,7 +158,7 @@ void ClickAt(QWidget& widget, QPoint point) {
   // which waits for good when the pointer stands there already. The window
   // manager sees the press first, and hands it on when it is done with it.
   const QPoint onScreen = widget.mapToGlobal(point);
-  ReleaseWatch release;
+  EventWatch release(IsRelease);
   Xdotool({QStringLiteral("mousemove"), QString::number(onScreen.x()), QString::number(onScreen.y()),
            QStringLiteral("click"), QStringLiteral("1")});
   QTRY_VERIFY2_WITH_TIMEOUT(release.seen, "the click reached the window", 5000);

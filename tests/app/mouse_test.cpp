@@ -64,7 +64,7 @@ class MouseTest : public QObject {
     for (const kelbrin::mouse_cases::Step& step : c.steps) {
       if (QTest::currentTestFailed()) return;
       if (step.isKey) {
-        TypeKey(*form_, step.key);
+        Give(*form_, step.key);
       } else {
         const auto [widget, point] = Target(*form_, step.click);
         ClickAt(*widget, point);

@@ -5,11 +5,17 @@
 
 #include <windows.h>
 
+#include "KeyStroke.h"
 #include "Keyboard.h"
 
 namespace kelbrin::win32_test {
 
 void Type(const Key& key);
+
+// Typed, or held: its modifiers and the key go down, the key goes down again
+// for each repeat, as a held key does (the system marks each as a repeat),
+// and all come up.
+void Give(const Stroke& stroke);
 
 // The pointer to `onScreen`, then the left button pressed and let go there.
 void ClickAt(POINT onScreen);
