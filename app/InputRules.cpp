@@ -96,6 +96,12 @@ bool InputRules::eventFilter(QObject* watched, QEvent* event) {
         return Carry(DecideClick(State(), *click));
       }
       return false;
+    case QEvent::Wheel:
+      // Qt's tab bar turns the wheel into a page change; the wheel is the
+      // content's, so the tab strip passes it on to the scroll area.
+      if (!qobject_cast<QTabBar*>(watched)) return false;
+      event->ignore();
+      return true;
     case QEvent::FocusIn:
     case QEvent::FocusOut:
       if (auto* button = qobject_cast<QPushButton*>(watched)) {

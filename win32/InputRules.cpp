@@ -28,13 +28,16 @@ bool GoesOn(const KeyAnswer& answer) {
 
 InputRules::InputRules(HWND form, const FormControls& controls, ContentScroller& scroller)
     : form_(form), controls_(controls), scroller_(scroller) {
-  // Every control tells of its presses and focus changes: the tab strip has no
-  // notification of its own for the focus, and its clicks are the rules'. A
-  // label lets presses through to its container and never takes the focus.
+  // Every control tells of its presses, focus changes and turns of the wheel:
+  // the tab strip has no notification of its own for the focus, and its
+  // clicks are the rules'. A label lets presses and the wheel through to its
+  // container and never takes the focus. The content takes the wheel between
+  // the controls.
   for (const FormControl& control : kFormControls) {
     if (control.kind == ControlClass::Label) continue;
     SetWindowSubclass(controls_.Window(control.name), ControlMessages, 0, reinterpret_cast<DWORD_PTR>(this));
   }
+  SetWindowSubclass(controls_.Window(kFormName), ControlMessages, 0, reinterpret_cast<DWORD_PTR>(this));
 }
 
 LRESULT CALLBACK InputRules::ControlMessages(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
@@ -47,6 +50,11 @@ LRESULT CALLBACK InputRules::ControlMessages(HWND window, UINT message, WPARAM w
       if (rules.PassPressOn(window, message, wParam, point) || rules.OnPress(window, point)) return 0;
       break;
     }
+    // No control scrolls itself by the wheel nor changes a page by it; and
+    // wine's DefWindowProc hands WM_MOUSEHWHEEL to no parent.
+    case WM_MOUSEWHEEL:
+    case WM_MOUSEHWHEEL:
+      return SendMessageW(rules.form_, message, wParam, lParam);
     case WM_SETFOCUS: {
       const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
       rules.OnFocus(window);

@@ -5,6 +5,8 @@
 // keeps the page shown, which the tab strip only reflects, and follows the
 // focus: the focused button drawn as the default, the focused control
 // scrolled into view, the focus given back when the window is active again.
+// The wheel, whichever control it reaches, goes to the main window, whose
+// content it scrolls.
 
 #include <windows.h>
 

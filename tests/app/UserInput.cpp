@@ -7,9 +7,14 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
+#include <QtTest/qtestspontaneevent.h>
+#include <QWheelEvent>
 #include <QWidget>
 
+#include <cstdlib>
 #include <utility>
+
+#include "FormMetrics.h"
 
 namespace {
 
@@ -108,6 +113,7 @@ class EventWatch : public QObject {
 };
 
 bool IsRelease(const QEvent& event) { return event.type() == QEvent::MouseButtonRelease; }
+bool IsWheel(const QEvent& event) { return event.type() == QEvent::Wheel; }
 bool IsRepeatedPress(const QEvent& event) {
   return event.type() == QEvent::KeyPress && static_cast<const QKeyEvent&>(event).isAutoRepeat();
 }
@@ -133,6 +139,14 @@ void GiveThroughX(const kelbrin::Stroke& stroke) {
   }
 }
 
+// X's core protocol has the wheel as buttons, a press a notch: 4 up, 5 down,
+// 6 left, 7 right.
+QString WheelButton(bool horizontal, int units) {
+  if (std::abs(units) != kelbrin::kWheelNotch) qFatal("X gives the wheel a whole notch at a time");
+  if (horizontal) return units > 0 ? QStringLiteral("7") : QStringLiteral("6");
+  return units > 0 ? QStringLiteral("5") : QStringLiteral("4");
+}
+
 }  // namespace
 
 bool ThroughX11() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
@@ -147,6 +161,28 @@ void Give(QWidget& form, const kelbrin::Stroke& stroke) {
   } else {
     GiveOffscreen(form, stroke);
   }
+}
+
+// Offscreen, to the widget under the pointer, as the platform's own (which
+// sendEvent would unmark), for QApplication passes only those on to the
+// parents that ignore them.
+// Qt's angles grow upwards and to the left.
+void TurnWheelAt(QWidget& widget, QPoint point, bool horizontal, int units) {
+  if (!ThroughX11()) {
+    QWidget* under = widget.childAt(point);
+    QWidget& target = under != nullptr ? *under : widget;
+    const QPoint angle = horizontal ? QPoint(-units, 0) : QPoint(0, -units);
+    QWheelEvent event(target.mapFrom(&widget, QPointF(point)), widget.mapToGlobal(QPointF(point)), QPoint(), angle,
+                      Qt::NoButton, QGuiApplication::keyboardModifiers(), Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    qApp->notify(&target, &event);
+    return;
+  }
+  const QPoint onScreen = widget.mapToGlobal(point);
+  EventWatch wheel(IsWheel);
+  Xdotool({QStringLiteral("mousemove"), QString::number(onScreen.x()), QString::number(onScreen.y()),
+           QStringLiteral("click"), WheelButton(horizontal, units)});
+  QTRY_VERIFY2_WITH_TIMEOUT(wheel.seen, "the turn of the wheel reached the window", 5000);
 }
 
 void ClickAt(QWidget& widget, QPoint point) {

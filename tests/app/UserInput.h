@@ -25,5 +25,10 @@ bool CanGiveInput();
 // server drops a second press that XTEST gives for a key already down.
 void Give(QWidget& form, const kelbrin::Stroke& stroke);
 
+// Turns the wheel with the pointer at `point` inside `widget`: `units` (120 a
+// notch) towards the content's end, down or, when `horizontal`, to the right.
+// Through X only whole notches, one a button press, as the core protocol has.
+void TurnWheelAt(QWidget& widget, QPoint point, bool horizontal, int units);
+
 // Clicks the left button at `point` inside `widget`.
 void ClickAt(QWidget& widget, QPoint point);

@@ -111,4 +111,17 @@ void ClickAt(POINT onScreen) {
   SendInput(3, inputs, sizeof(INPUT));
 }
 
+// Windows's wheel grows away from the user, its tilt to the right. The window
+// under the pointer as the turn comes takes it; then the pointer moves off, as
+// after a click.
+void TurnWheelAt(POINT onScreen, bool horizontal, int units) {
+  SetCursorPos(onScreen.x, onScreen.y);
+  INPUT inputs[2] = {};
+  inputs[0].type = INPUT_MOUSE;
+  inputs[0].mi.dwFlags = horizontal ? MOUSEEVENTF_HWHEEL : MOUSEEVENTF_WHEEL;
+  inputs[0].mi.mouseData = static_cast<DWORD>(horizontal ? units : -units);
+  inputs[1] = MovedOff();
+  SendInput(2, inputs, sizeof(INPUT));
+}
+
 }  // namespace kelbrin::win32_test

@@ -1,7 +1,7 @@
 #pragma once
-// Keys and clicks given as a user gives them: native input through SendInput,
-// a key's modifiers pressed first and released last, a click at a point of
-// the screen.
+// Keys, clicks and the wheel given as a user gives them: native input
+// through SendInput, a key's modifiers pressed first and released last, a
+// click or a turn of the wheel at a point of the screen.
 
 #include <windows.h>
 
@@ -19,5 +19,9 @@ void Give(const Stroke& stroke);
 
 // The pointer to `onScreen`, then the left button pressed and let go there.
 void ClickAt(POINT onScreen);
+
+// The pointer to `onScreen`, then a turn of the wheel there: `units` (120 a
+// notch) towards the content's end, down or, when `horizontal`, to the right.
+void TurnWheelAt(POINT onScreen, bool horizontal, int units);
 
 }  // namespace kelbrin::win32_test
