@@ -118,15 +118,23 @@ bool IsRepeatedPress(const QEvent& event) {
   return event.type() == QEvent::KeyPress && static_cast<const QKeyEvent&>(event).isAutoRepeat();
 }
 
+// The keys held down on the X server, as xdotool names them.
+QStringList& HeldThroughX() {
+  static QStringList held;
+  return held;
+}
+
 // Held down, a key repeats as the server repeats it: this waits for the next
 // repeat to have reached the program.
 void GiveThroughX(const kelbrin::Stroke& stroke) {
+  const QString key = XdotoolKey(stroke.key);
   switch (stroke.motion) {
     case kelbrin::Motion::Type:
-      Xdotool({QStringLiteral("key"), XdotoolKey(stroke.key)});
+      Xdotool({QStringLiteral("key"), key});
       break;
     case kelbrin::Motion::Down:
-      Xdotool({QStringLiteral("keydown"), XdotoolKey(stroke.key)});
+      HeldThroughX().append(key);
+      Xdotool({QStringLiteral("keydown"), key});
       break;
     case kelbrin::Motion::Repeat: {
       EventWatch repeat(IsRepeatedPress);
@@ -134,7 +142,8 @@ void GiveThroughX(const kelbrin::Stroke& stroke) {
       break;
     }
     case kelbrin::Motion::Up:
-      Xdotool({QStringLiteral("keyup"), XdotoolKey(stroke.key)});
+      HeldThroughX().removeAll(key);
+      Xdotool({QStringLiteral("keyup"), key});
       break;
   }
 }
@@ -163,10 +172,15 @@ void Give(QWidget& form, const kelbrin::Stroke& stroke) {
   }
 }
 
+// While the case's window is there to take the release, which ends Qt's
+// reading of the server's repeats.
+void LetGoOfHeldKeys() {
+  while (!HeldThroughX().isEmpty()) Xdotool({QStringLiteral("keyup"), HeldThroughX().takeLast()});
+}
+
 // Offscreen, to the widget under the pointer, as the platform's own (which
 // sendEvent would unmark), for QApplication passes only those on to the
-// parents that ignore them.
-// Qt's angles grow upwards and to the left.
+// parents that ignore them. Qt's angles grow upwards and to the left.
 void TurnWheelAt(QWidget& widget, QPoint point, bool horizontal, int units) {
   if (!ThroughX11()) {
     QWidget* under = widget.childAt(point);

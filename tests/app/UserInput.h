@@ -25,6 +25,10 @@ bool CanGiveInput();
 // server drops a second press that XTEST gives for a key already down.
 void Give(QWidget& form, const kelbrin::Stroke& stroke);
 
+// Lets go of the keys a case held down and did not let go, as when it failed
+// halfway: on X, the server would go on repeating them into the next case.
+void LetGoOfHeldKeys();
+
 // Turns the wheel with the pointer at `point` inside `widget`: `units` (120 a
 // notch) towards the content's end, down or, when `horizontal`, to the right.
 // Through X only whole notches, one a button press, as the core protocol has.

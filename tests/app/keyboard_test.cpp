@@ -61,7 +61,10 @@ class KeyboardTest : public QObject {
     SetTexts(*form_, kelbrin::keyboard_cases::kStartingTexts);
     RecordClicks(*form_, *this, clicks_);
   }
-  void cleanup() { form_.reset(); }
+  void cleanup() {
+    LetGoOfHeldKeys();
+    form_.reset();
+  }
 
   void keys_data() { AddCaseRows(kelbrin::keyboard_cases::Cases()); }
   // The row's keys given one by one, what holds before a held key is let go;
