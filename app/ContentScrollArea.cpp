@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <QWheelEvent>
+
+#include <cstdlib>
 
 #include "FormMetrics.h"
 
@@ -11,6 +14,8 @@ namespace kelbrin {
 ContentScrollArea::ContentScrollArea(QWidget* parent) : QScrollArea(parent) {
   horizontalScrollBar()->setSingleStep(kScrollLineStep);
   verticalScrollBar()->setSingleStep(kScrollLineStep);
+  horizontalScrollBar()->installEventFilter(this);
+  verticalScrollBar()->installEventFilter(this);
   // Tab is not the only way in: the arrow keys, accelerators and clicks on a
   // half-hidden control move the focus too, and each must bring it into view.
   focusTracking_ = connect(qApp, &QApplication::focusChanged, this,
@@ -30,6 +35,10 @@ bool ContentScrollArea::event(QEvent* event) {
 }
 
 bool ContentScrollArea::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Wheel && (watched == horizontalScrollBar() || watched == verticalScrollBar())) {
+    wheelEvent(static_cast<QWheelEvent*>(event));
+    return true;
+  }
   if (watched == widget() && event->type() == QEvent::Resize) ShowScrollBars();
   const bool handled = QScrollArea::eventFilter(watched, event);
   if (watched == widget() && event->type() == QEvent::Resize) SetPageSteps();
@@ -40,6 +49,24 @@ void ContentScrollArea::resizeEvent(QResizeEvent* event) {
   ShowScrollBars();
   QScrollArea::resizeEvent(event);
   SetPageSteps();
+}
+
+// The turn goes along the axis it mostly lies on, as QAbstractScrollArea
+// sends it; Qt's angles grow upwards and to the left, towards the content's
+// start.
+void ContentScrollArea::wheelEvent(QWheelEvent* event) {
+  event->accept();
+  if (widget() == nullptr) return;
+  const QPoint angle = event->angleDelta();
+  const bool horizontal = std::abs(angle.x()) > std::abs(angle.y());
+  QScrollBar& bar = horizontal ? *horizontalScrollBar() : *verticalScrollBar();
+  int& remainder = horizontal ? horizontalWheelRemainder_ : verticalWheelRemainder_;
+  const WheelView view = TurnWheel({bar.value(), remainder}, -(horizontal ? angle.x() : angle.y()),
+                                   {QApplication::wheelScrollLines()},
+                                   horizontal ? viewport()->width() : viewport()->height(),
+                                   horizontal ? widget()->width() : widget()->height());
+  remainder = view.remainder;
+  bar.setValue(view.position);
 }
 
 QPoint ContentScrollArea::ScrollPosition() const {

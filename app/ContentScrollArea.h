@@ -1,8 +1,9 @@
 #pragma once
 // The window's client area: its content keeps its size and place, and scroll
 // bars show by the rules' ScrollBarsFor for the client area and the content.
-// The content scrolls by its scroll bars, and just far enough to bring a newly
-// focused control into view; keys never scroll it.
+// The content scrolls by its scroll bars, by the wheel as the rules'
+// TurnWheel moves it, and just far enough to bring a newly focused control
+// into view; keys never scroll it.
 
 #include <QPoint>
 #include <optional>
@@ -28,6 +29,10 @@ class ContentScrollArea : public QScrollArea {
   bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  // QAbstractScrollArea hands a turn to a scroll bar, which works out the
+  // distance itself, and a scroll bar under the pointer takes a vertical turn
+  // for its own axis; here every turn, over the view or a bar, goes by the rules.
+  void wheelEvent(QWheelEvent* event) override;
 
  private:
   QPoint ScrollPosition() const;
@@ -40,6 +45,9 @@ class ContentScrollArea : public QScrollArea {
   // Where the view stood before the first focus change of the event being
   // handled; unset between events.
   std::optional<QPoint> viewBeforeFocusMoves_;
+  // What turns of the wheel finer than a pixel have left over, along each axis.
+  int horizontalWheelRemainder_ = 0;
+  int verticalWheelRemainder_ = 0;
 };
 
 }  // namespace kelbrin

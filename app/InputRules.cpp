@@ -45,7 +45,8 @@ Key ToKey(const QKeyEvent& event) {
           0,
           {.shift = m.testFlag(Qt::ShiftModifier) || event.key() == Qt::Key_Backtab,
            .ctrl = m.testFlag(Qt::ControlModifier),
-           .alt = m.testFlag(Qt::AltModifier)}};
+           .alt = m.testFlag(Qt::AltModifier)},
+          event.isAutoRepeat()};
   if (key.code != KeyCode::Other) return key;
   const QList<uint> text = event.text().toUcs4();
   if (text.size() == 1 && QChar::isPrint(text[0])) {
@@ -90,10 +91,17 @@ bool InputRules::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
       if (!IsLeftPress(*event)) return false;
+      EndPressesBySpace();
       if (const std::optional<Click> click = ClickOn(watched, *static_cast<QMouseEvent*>(event))) {
         return Carry(DecideClick(State(), *click));
       }
       return false;
+    case QEvent::Wheel:
+      // Qt's tab bar turns the wheel into a page change; the wheel is the
+      // content's, so the tab strip passes it on to the scroll area.
+      if (!qobject_cast<QTabBar*>(watched)) return false;
+      event->ignore();
+      return true;
     case QEvent::FocusIn:
     case QEvent::FocusOut:
       if (auto* button = qobject_cast<QPushButton*>(watched)) {
@@ -158,7 +166,17 @@ bool InputRules::Carry(const KeyAnswer& answer) {
       PageControlOf(answer.control).setCurrentWidget(controls_.Find(answer.control));
       break;
     case KeyAnswer::Action::Click:
-      controls_.Widget<QAbstractButton>(answer.control).click();  // the focus stays where it was
+      // The focus stays where it was; a press of the button by Space ends, as
+      // QAbstractButton::click() lets the button up.
+      controls_.Widget<QAbstractButton>(answer.control).click();
+      break;
+    case KeyAnswer::Action::PressButton:
+      // QPushButton is pressed by Space going down and clicked as it comes
+      // up, and takes no repeat for a press; its focus leaving it lets it up.
+      return false;
+    case KeyAnswer::Action::WindowMenu:
+      // The window manager's: one with a window menu takes Alt+Space before
+      // the window sees it. Passed on, a button would take it for a Space.
       break;
     case KeyAnswer::Action::Nothing:
       break;
@@ -174,6 +192,18 @@ bool InputRules::Carry(const ClickAnswer& answer) {
     if (!answer.page.empty()) PageControlOf(answer.page).setCurrentWidget(controls_.Find(answer.page));
   }
   return !NativeControlCarriesOut(answer);
+}
+
+// Before a press of the left button does anything else: a button held down
+// by Space lets go without its click. Only the keyboard can be holding one
+// down while the left button goes down.
+void InputRules::EndPressesBySpace() {
+  for (const FormControl& control : kFormControls) {
+    if (control.kind != ControlClass::Button) continue;
+    if (auto* button = qobject_cast<QAbstractButton*>(controls_.Find(control.name)); button && button->isDown()) {
+      button->setDown(false);
+    }
+  }
 }
 
 // As the keyboard moves the focus: an edit box selects its whole text, also

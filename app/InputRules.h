@@ -9,7 +9,9 @@
 // Qt's own mnemonics and default buttons behave differently (a mnemonic on a
 // hidden page still fires, Enter clicks only default buttons, Tab follows the
 // focus chain), so this filter takes those keys before Qt sees them. It also
-// takes the clicks on the tab strip, so that the page shown is the rules'.
+// takes the clicks on the tab strip, so that the page shown is the rules', and
+// passes the tab strip's wheel on to the content. Space on a button goes on to
+// the button, which carries out its press itself.
 
 #include <QObject>
 
@@ -48,6 +50,7 @@ class InputRules : public QObject {
 
   bool Carry(const KeyAnswer& answer);
   bool Carry(const ClickAnswer& answer);
+  void EndPressesBySpace();
   void FocusByKeyboard(std::string_view control);
   void ApplyPageChangeRule();
 

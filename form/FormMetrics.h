@@ -1,7 +1,7 @@
 #pragma once
 // The sizes both windows work out from their font and their client area: an
 // edit box's height, the text a label measures to size itself, the scroll
-// steps, and which scroll bars show.
+// steps, which scroll bars show, and how far the wheel scrolls.
 
 #include <algorithm>
 #include <string_view>
@@ -51,6 +51,56 @@ constexpr ScrollBars ScrollBarsFor(Size client, Size content, Size thickness) {
     bars.vertical = client.height - (bars.horizontal ? thickness.height : 0) < content.height;
   }
   return bars;
+}
+
+// The wheel. A turn comes in the platform's units, 120 a notch (Windows's
+// WHEEL_DELTA, Qt's angle delta in eighths of a degree); finer wheels and
+// touch pads give parts of a notch. A vertical turn scrolls the content's
+// vertical axis and a horizontal one (a tilt) its horizontal axis, never the
+// other, wherever the pointer is in the window and whichever control has the
+// focus: no control takes a turn for itself (the tab strip changes no page).
+inline constexpr int kWheelNotch = 120;
+
+// The platform's setting of how far a notch scrolls: a number of lines, or a
+// whole page (Windows's WHEEL_PAGESCROLL).
+struct WheelSetting {
+  int linesPerNotch = 3;
+  bool pagePerNotch = false;
+};
+
+// The view along one axis as the wheel leaves it: where it stands, and what
+// turns finer than a pixel have moved it by beyond that, in 120ths of a
+// pixel, kept for the next turn.
+struct WheelView {
+  int position = 0;
+  int remainder = 0;
+
+  constexpr bool operator==(const WheelView&) const = default;
+};
+
+// A turn of `turn` units towards the content's end (down or right, negative
+// back towards its start) of a view `visible` pixels long on `extent` pixels
+// of content. A notch moves the view the setting's lines of kScrollLineStep
+// pixels, or a page (ScrollPageStep); part of a notch moves it its share, and
+// what falls short of a whole pixel adds up over the turns that follow in the
+// same direction. A turn the other way starts afresh, and so does one towards
+// an end the view already stands at. One turn moves the view a page at most,
+// and never beyond the content: where it all shows (no scroll bar), nothing
+// moves.
+constexpr WheelView TurnWheel(WheelView view, int turn, WheelSetting setting, int visible, int extent) {
+  const int page = ScrollPageStep(visible);
+  const int last = std::max(0, extent - visible);
+  if ((turn > 0 && view.remainder < 0) || (turn < 0 && view.remainder > 0)) view.remainder = 0;
+  // A notch of more than 2^20 pixels moves the view no farther than a page
+  // does; held to that, the product below stays within 64 bits for any turn.
+  const long long perNotch =
+      setting.pagePerNotch ? page : std::clamp(static_cast<long long>(setting.linesPerNotch) * kScrollLineStep, 0LL,
+                                               1LL << 20);
+  const long long sum = view.remainder + perNotch * turn;  // in 120ths of a pixel
+  const long long pixels = std::clamp(sum / kWheelNotch, static_cast<long long>(-page), static_cast<long long>(page));
+  const bool atEnd = turn > 0 ? view.position >= last : turn < 0 && view.position <= 0;
+  return {static_cast<int>(std::clamp(view.position + pixels, 0LL, static_cast<long long>(last))),
+          atEnd ? 0 : static_cast<int>(sum % kWheelNotch)};
 }
 
 }  // namespace kelbrin

@@ -60,6 +60,13 @@ std::optional<KeyAnswer> OfferToChildren(const FormState& state, std::string_vie
   return std::nullopt;
 }
 
+// Only the key going down presses the button: the keyboard's repeats of a
+// held Space are used up, so a press that a click or a focus change ended
+// never starts again, and one press clicks once however long it is held.
+KeyAnswer PressFocusedButton(const FormState& state, const Key& key) {
+  return key.repeat ? Answer(Action::Nothing) : Answer(Action::PressButton, state.focused);
+}
+
 // Alt with a character other than Space is always an accelerator; without Alt
 // only where the focused control has no use for typed characters. Ctrl and
 // Ctrl+Alt (how some keyboards type characters) leave it to the control.
@@ -67,8 +74,9 @@ KeyAnswer DecideCharacter(const FormState& state, const Key& key) {
   const Modifiers& m = key.modifiers;
   if (m.ctrl) return Answer(Action::PassToControl);
   if (key.character == U' ') {
-    if (m.alt || HandlesKeysItself(state.focused)) return Answer(Action::PassToControl);
-    if (IsButton(state.focused)) return Answer(Action::Click, state.focused);
+    if (m.alt) return Answer(Action::WindowMenu);
+    if (HandlesKeysItself(state.focused)) return Answer(Action::PassToControl);
+    if (IsButton(state.focused)) return PressFocusedButton(state, key);
   } else if (!m.alt && HandlesKeysItself(state.focused)) {
     return Answer(Action::PassToControl);
   }

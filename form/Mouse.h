@@ -7,6 +7,11 @@
 // gives it the focus and clicks it; a click on a label, a group box, a page or
 // the panel leaves the focus where it is.
 //
+// Any press first ends the press of a button that a held Space began
+// (KeyAnswer::Action::PressButton), without its click, as a native button
+// gives its press up to the pointer: then the press does what DecideClick
+// says, where the pointer is, so letting Space go later clicks nothing.
+//
 // A front end turns a native button press into a Click, asks DecideClick and
 // carries out the answer. It carries out a tab click itself, so that the shown
 // page is the window's and no state of the native tab control decides a click.

@@ -1,6 +1,7 @@
 #include "ContentScroller.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "FormMetrics.h"
 
@@ -8,6 +9,15 @@ namespace kelbrin {
 namespace {
 
 int Clamp(int position, int visible, int extent) { return std::clamp(position, 0, std::max(0, extent - visible)); }
+
+// The user's setting for the wheel along one axis: lines a notch for the
+// wheel, characters a notch for the tilt, and for the wheel only a page.
+WheelSetting WheelSettingOf(int bar) {
+  UINT lines = 3;
+  SystemParametersInfoW(bar == SB_VERT ? SPI_GETWHEELSCROLLLINES : SPI_GETWHEELSCROLLCHARS, 0, &lines, 0);
+  if (bar == SB_VERT && lines == WHEEL_PAGESCROLL) return {0, true};
+  return {static_cast<int>(std::min<UINT>(lines, std::numeric_limits<int>::max())), false};
+}
 
 }  // namespace
 
@@ -98,6 +108,17 @@ void ContentScroller::Scroll(int bar, int request) {
     position.y = ScrollRequestTarget(position.y, request, info.nTrackPos, visible.cy, extent_.cy);
   }
   MoveTo(position);
+}
+
+void ContentScroller::Wheel(int bar, int delta) {
+  const SIZE visible = Visible();
+  const bool vertical = bar == SB_VERT;
+  LONG& remainder = vertical ? wheelRemainder_.y : wheelRemainder_.x;
+  const WheelView view = TurnWheel({static_cast<int>(vertical ? position_.y : position_.x), static_cast<int>(remainder)},
+                                   vertical ? -delta : delta, WheelSettingOf(bar), vertical ? visible.cy : visible.cx,
+                                   vertical ? extent_.cy : extent_.cx);
+  remainder = view.remainder;
+  MoveTo(vertical ? POINT{position_.x, view.position} : POINT{view.position, position_.y});
 }
 
 void ContentScroller::ShowControl(HWND control) {

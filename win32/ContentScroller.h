@@ -1,8 +1,8 @@
 #pragma once
 // Scrolling the main window's content: the scroll bars the rules' ScrollBarsFor
-// gives for the client area and the content, and the rules' line and page
-// steps. The content moves as a whole and is never stretched; extra space
-// stays empty.
+// gives for the client area and the content, the rules' line and page steps,
+// and the wheel as the rules' TurnWheel moves the view. The content moves as a
+// whole and is never stretched; extra space stays empty.
 
 #include <windows.h>
 
@@ -24,6 +24,10 @@ class ContentScroller {
   void Fit();
   // A scroll bar's request; `bar` is SB_HORZ or SB_VERT.
   void Scroll(int bar, int request);
+  // A turn of the wheel as Windows gives it: along SB_VERT, WM_MOUSEWHEEL's
+  // delta, positive away from the user; along SB_HORZ, WM_MOUSEHWHEEL's,
+  // positive to the right.
+  void Wheel(int bar, int delta);
   // Scrolls just far enough that `control`, inside the content, is in view.
   void ShowControl(HWND control);
 
@@ -37,7 +41,8 @@ class ContentScroller {
   HWND content_;
   SIZE extent_;
   POINT position_{};
-  bool fitting_ = false;  // showing or hiding a bar resizes the client area, which calls Fit again
+  POINT wheelRemainder_{};  // what turns of the wheel finer than a pixel have left over, along each axis
+  bool fitting_ = false;    // showing or hiding a bar resizes the client area, which calls Fit again
 };
 
 }  // namespace kelbrin

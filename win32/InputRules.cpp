@@ -8,16 +8,37 @@
 #include "ReportError.h"
 
 namespace kelbrin {
+namespace {
+
+// The answers that the key carries out where it goes on to: the focused
+// control's own keys; Space to a button, which pushes it on WM_KEYDOWN and
+// clicks on WM_KEYUP; and Alt+Space, whose WM_SYSCHAR opens the window menu
+// in DefWindowProc.
+bool GoesOn(const KeyAnswer& answer) {
+  switch (answer.action) {
+    case KeyAnswer::Action::PassToControl:
+    case KeyAnswer::Action::PressButton:
+    case KeyAnswer::Action::WindowMenu:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
 
 InputRules::InputRules(HWND form, const FormControls& controls, ContentScroller& scroller)
     : form_(form), controls_(controls), scroller_(scroller) {
-  // Every control tells of its presses and focus changes: the tab strip has no
-  // notification of its own for the focus, and its clicks are the rules'. A
-  // label lets presses through to its container and never takes the focus.
+  // Every control tells of its presses, focus changes and turns of the wheel:
+  // the tab strip has no notification of its own for the focus, and its
+  // clicks are the rules'. A label lets presses and the wheel through to its
+  // container and never takes the focus. The content takes the wheel between
+  // the controls.
   for (const FormControl& control : kFormControls) {
     if (control.kind == ControlClass::Label) continue;
     SetWindowSubclass(controls_.Window(control.name), ControlMessages, 0, reinterpret_cast<DWORD_PTR>(this));
   }
+  SetWindowSubclass(controls_.Window(kFormName), ControlMessages, 0, reinterpret_cast<DWORD_PTR>(this));
 }
 
 LRESULT CALLBACK InputRules::ControlMessages(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
@@ -29,9 +50,16 @@ LRESULT CALLBACK InputRules::ControlMessages(HWND window, UINT message, WPARAM w
 LRESULT InputRules::OnControlMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
-      if (OnPress(window, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)})) return 0;
+    case WM_LBUTTONDBLCLK: {
+      const POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+      if (PassPressOn(window, message, wParam, point) || OnPress(window, point)) return 0;
       break;
+    }
+    // No control scrolls itself by the wheel nor changes a page by it; and
+    // wine's DefWindowProc hands WM_MOUSEHWHEEL to no parent.
+    case WM_MOUSEWHEEL:
+    case WM_MOUSEHWHEEL:
+      return SendMessageW(form_, message, wParam, lParam);
     case WM_SETFOCUS: {
       const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
       OnFocus(window);
@@ -55,7 +83,7 @@ bool InputRules::PreTranslateMessage(const MSG& message) {
   const std::optional<Key> key = KeyOf(message);
   if (!key) return false;
   const KeyAnswer answer = DecideKey(State(), *key);
-  if (answer.action == KeyAnswer::Action::PassToControl) return false;
+  if (GoesOn(answer)) return false;
   // Released after an Alt combination it has not seen, Alt alone would open
   // the window menu: the default handling is told the key went down.
   if (message.message == WM_SYSKEYDOWN) DefWindowProcW(form_, message.message, message.wParam, message.lParam);
@@ -75,6 +103,8 @@ void InputRules::Carry(const KeyAnswer& answer) {
       ClickButton(answer.control);
       break;
     case KeyAnswer::Action::PassToControl:
+    case KeyAnswer::Action::PressButton:
+    case KeyAnswer::Action::WindowMenu:
     case KeyAnswer::Action::Nothing:
       break;
   }
@@ -88,13 +118,32 @@ void InputRules::EnterByKeyboard(std::string_view control) {
 }
 
 // As a click reaches the window: the focus stays where it is, which a
-// BM_CLICK would move to the button.
+// BM_CLICK would move to the button. A button that Space holds pushed holds
+// the pointer too; taken from it, the button lets go without a click, as
+// after a BM_CLICK, so that the key coming up clicks it no more.
 void InputRules::ClickButton(std::string_view button) {
   const HWND window = controls_.Window(button);
+  if (GetCapture() == window) ReleaseCapture();
   SendMessageW(form_, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(window), BN_CLICKED), reinterpret_cast<LPARAM>(window));
 }
 
 // Mouse ---------------------------------------------------------------------
+
+// A button that Space holds pushed holds the pointer, so a press anywhere
+// else comes to it. Taken from it, the button lets go without a click; the
+// press then goes to the window under the pointer, to do what it does there.
+bool InputRules::PassPressOn(HWND window, UINT message, WPARAM wParam, POINT point) const {
+  RECT client;
+  GetClientRect(window, &client);
+  if (GetCapture() != window || PtInRect(&client, point)) return false;
+  ReleaseCapture();
+  ClientToScreen(window, &point);
+  const HWND under = WindowFromPoint(point);
+  if (under != form_ && !IsChild(form_, under)) return true;
+  ScreenToClient(under, &point);
+  SendMessageW(under, message, wParam, MAKELPARAM(point.x, point.y));
+  return true;
+}
 
 bool InputRules::OnPress(HWND window, POINT point) {
   const FormControl* control = controls_.ControlOf(window);

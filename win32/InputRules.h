@@ -5,6 +5,8 @@
 // keeps the page shown, which the tab strip only reflects, and follows the
 // focus: the focused button drawn as the default, the focused control
 // scrolled into view, the focus given back when the window is active again.
+// The wheel, whichever control it reaches, goes to the main window, whose
+// content it scrolls.
 
 #include <windows.h>
 
@@ -44,6 +46,7 @@ class InputRules {
   static LRESULT CALLBACK ControlMessages(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                                           DWORD_PTR self);
   LRESULT OnControlMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  bool PassPressOn(HWND window, UINT message, WPARAM wParam, POINT point) const;
   bool OnPress(HWND window, POINT point);
   void OnFocus(HWND control);
   void OnUnfocus(HWND newFocus);

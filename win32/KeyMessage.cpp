@@ -6,6 +6,8 @@ namespace {
 // Bit 29 of a key message's lParam: Alt was down. It says so even for a
 // message posted without the keyboard state behind it.
 constexpr LPARAM kAltDown = LPARAM{1} << 29;
+// Bit 30: the key was down before, so the keyboard is repeating it.
+constexpr LPARAM kWasDown = LPARAM{1} << 30;
 
 std::optional<KeyCode> KeyCodeOf(WPARAM virtualKey) {
   switch (virtualKey) {
@@ -39,18 +41,21 @@ Modifiers ModifiersOf(const MSG& message) {
 }
 
 std::optional<Key> KeyOf(const MSG& message) {
+  const bool repeat = (message.lParam & kWasDown) != 0;
   switch (message.message) {
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
-      // Space is decided as it goes down: a button that saw it go down would
-      // click again when it comes up.
-      if (message.wParam == VK_SPACE) return Key{KeyCode::Character, U' ', ModifiersOf(message)};
-      if (const std::optional<KeyCode> code = KeyCodeOf(message.wParam)) return Key{*code, 0, ModifiersOf(message)};
+      // Space is decided as it goes down: a button it presses must see it go
+      // down, to click as it comes up.
+      if (message.wParam == VK_SPACE) return Key{KeyCode::Character, U' ', ModifiersOf(message), repeat};
+      if (const std::optional<KeyCode> code = KeyCodeOf(message.wParam)) {
+        return Key{*code, 0, ModifiersOf(message), repeat};
+      }
       return std::nullopt;
     case WM_CHAR:
     case WM_SYSCHAR:
       if (!IsTypedCharacter(message.wParam)) return std::nullopt;
-      return Key{KeyCode::Character, static_cast<char32_t>(message.wParam), ModifiersOf(message)};
+      return Key{KeyCode::Character, static_cast<char32_t>(message.wParam), ModifiersOf(message), repeat};
     default:
       return std::nullopt;
   }

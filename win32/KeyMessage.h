@@ -1,7 +1,8 @@
 #pragma once
 // Native key messages as the keyboard functions' Keys: the keys the window
 // decides (Tab, Enter, Escape, the arrows, Space) from WM_KEYDOWN and
-// WM_SYSKEYDOWN, typed characters from WM_CHAR and WM_SYSCHAR.
+// WM_SYSKEYDOWN, typed characters from WM_CHAR and WM_SYSCHAR, each marked as
+// a repeat when the keyboard repeats a key held down.
 
 #include <windows.h>
 

@@ -66,6 +66,10 @@ LRESULT TForm1::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_VSCROLL:
       OnScroll(SB_VERT, LOWORD(wParam));
       return 0;
+    case WM_MOUSEWHEEL:
+    case WM_MOUSEHWHEEL:
+      OnWheel(message == WM_MOUSEWHEEL ? SB_VERT : SB_HORZ, GET_WHEEL_DELTA_WPARAM(wParam));
+      return 0;
     case WM_ACTIVATE:
       OnActivate(LOWORD(wParam) != WA_INACTIVE, HIWORD(wParam) != 0);
       return 0;
@@ -121,6 +125,10 @@ void TForm1::OnSize() {
 }
 
 void TForm1::OnScroll(int bar, int request) { scroller_->Scroll(bar, request); }
+
+void TForm1::OnWheel(int bar, int delta) {
+  if (scroller_) scroller_->Wheel(bar, delta);
+}
 
 void TForm1::OnActivate(bool active, bool minimized) {
   if (active && !minimized && input_) input_->OnActivate();

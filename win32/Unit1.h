@@ -58,6 +58,7 @@ class TForm1 {
   LRESULT OnCreate();
   void OnSize();
   void OnScroll(int bar, int request);
+  void OnWheel(int bar, int delta);
   void OnActivate(bool active, bool minimized);
   void OnCommand(HWND control, int notification);
   void OnNotify(const NMHDR& header);

@@ -36,6 +36,14 @@ void Press(const Stroke& stroke, QWidget& form) {
 
 using kelbrin::keyboard_cases::KeyboardCase;
 
+// The button drawn pressed, by name; empty for none.
+QString PressedButton(QWidget& form) {
+  for (const char* name : {"Button1", "Button2", "Button3", "Button4"}) {
+    if (Control<QPushButton>(form, name)->isDown()) return QString::fromLatin1(name);
+  }
+  return {};
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Stroke)
@@ -53,19 +61,29 @@ class KeyboardTest : public QObject {
     SetTexts(*form_, kelbrin::keyboard_cases::kStartingTexts);
     RecordClicks(*form_, *this, clicks_);
   }
-  void cleanup() { form_.reset(); }
+  void cleanup() {
+    LetGoOfHeldKeys();
+    form_.reset();
+  }
 
   void keys_data() { AddCaseRows(kelbrin::keyboard_cases::Cases()); }
-  // The row's keys typed one by one; then also the selection expected.
+  // The row's keys given one by one, what holds before a held key is let go;
+  // then also the selection expected. The window has no window menu of its
+  // own: under X the window manager's takes Alt+Space before the window does.
   void keys() {
     const KeyboardCase& c = CaseOfRow(kelbrin::keyboard_cases::Cases());
     StartAt(*form_, c.page, c.focus);
-    for (const kelbrin::Key& key : c.keys) {
+    bool letGo = false;
+    for (const kelbrin::Stroke& stroke : c.keys) {
       if (QTest::currentTestFailed()) return;
-      TypeKey(*form_, key);
+      if (stroke.motion == kelbrin::Motion::Up && !letGo && c.whileHeld) CheckWhileHeld(*c.whileHeld);
+      if (QTest::currentTestFailed()) return;
+      letGo = letGo || stroke.motion == kelbrin::Motion::Up;
+      Give(*form_, stroke);
     }
     if (QTest::currentTestFailed()) return;
     CheckOutcome(*form_, clicks_, c.clicks, c.pageAfter, c.focusAfter);
+    if (form_->isVisible()) QCOMPARE(PressedButton(*form_), QString());
     if (QLineEdit* edit = FocusedEdit(); edit != nullptr && form_->isVisible()) {
       QCOMPARE(edit->hasSelectedText() && edit->selectedText() == edit->text(), c.selected);
     }
@@ -136,6 +154,10 @@ class KeyboardTest : public QObject {
     QCOMPARE(Control<QLineEdit>(*form_, "Edit14")->text(), QStringLiteral("10k"));
     Press(Char('x', kAlt), *form_);  // an unmatched accelerator is no input either
     QCOMPARE(Control<QLineEdit>(*form_, "Edit14")->text(), QStringLiteral("10k"));
+    Press(Char(' ', kAlt), *form_);  // nor is the window menu's key
+    QCOMPARE(Control<QLineEdit>(*form_, "Edit14")->text(), QStringLiteral("10k"));
+    Press(Char(' '), *form_);
+    QCOMPARE(Control<QLineEdit>(*form_, "Edit14")->text(), QStringLiteral("10k "));
   }
 
   void tabCycle_data() {
@@ -189,6 +211,13 @@ class KeyboardTest : public QObject {
   }
 
  private:
+  void CheckWhileHeld(const kelbrin::keyboard_cases::WhileHeld& whileHeld) {
+    QCOMPARE(PressedButton(*form_), kelbrin::ToQString(whileHeld.pressed));
+    QStringList expected;
+    for (std::string_view button : whileHeld.clicks) expected.append(kelbrin::ToQString(button));
+    QCOMPARE(clicks_, expected);
+  }
+
   std::unique_ptr<TForm1> form_;
   QStringList clicks_;
 };

@@ -53,7 +53,10 @@ class MouseTest : public QObject {
     SetTexts(*form_, kelbrin::mouse_cases::kStartingTexts);
     RecordClicks(*form_, *this, clicks_);
   }
-  void cleanup() { form_.reset(); }
+  void cleanup() {
+    LetGoOfHeldKeys();
+    form_.reset();
+  }
 
   void clicks_data() { AddCaseRows(kelbrin::mouse_cases::Cases()); }
   // The row's steps given one by one; then also, in an edit box, nothing
@@ -64,7 +67,7 @@ class MouseTest : public QObject {
     for (const kelbrin::mouse_cases::Step& step : c.steps) {
       if (QTest::currentTestFailed()) return;
       if (step.isKey) {
-        TypeKey(*form_, step.key);
+        Give(*form_, step.key);
       } else {
         const auto [widget, point] = Target(*form_, step.click);
         ClickAt(*widget, point);

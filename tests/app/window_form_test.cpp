@@ -1,7 +1,7 @@
 // The form as built against its description: every control's place, texts
 // and settings, the window's own settings, label sizing and clipping,
-// scrolling, accessible names. Through a real X server the shared table of
-// scroll-bar cases (`scrollBars`) alone runs.
+// scrolling, accessible names. Through a real X server the shared tables of
+// scroll-bar cases (`scrollBars`) and of wheel cases (`wheel`) alone run.
 
 #include <QAccessible>
 #include <QClipboard>
@@ -23,6 +23,8 @@
 #include "QtText.h"
 #include "ResultEdit.h"
 #include "ScrollCases.h"
+#include "UserInput.h"
+#include "WheelCases.h"
 #include "WindowTest.h"
 
 namespace {
@@ -31,6 +33,12 @@ using kelbrin::ControlClass;
 using kelbrin::FormControl;
 using kelbrin::scroll_cases::ScrollCase;
 using kelbrin::ToQString;
+using kelbrin::wheel_cases::WheelCase;
+
+// Where a row puts the view along an axis whose bar runs up to `maximum`.
+int PositionOf(kelbrin::wheel_cases::Along along, int maximum) {
+  return along.fromEnd ? maximum - along.pixels : along.pixels;
+}
 
 // The design geometry scaled the way the form scales it for the font in use.
 QRect Scaled(const QRect& r, const QWidget& form) {
@@ -250,6 +258,33 @@ class WindowFormTest : public QObject {
     }
     QTRY_COMPARE(area->horizontalScrollBar()->isVisible(), c.barsAfter.horizontal);
     QTRY_COMPARE(area->verticalScrollBar()->isVisible(), c.barsAfter.vertical);
+  }
+
+  void wheel_data() { AddCaseRows(kelbrin::wheel_cases::Cases()); }
+  // The row's client size, shifted as in scrollBars, and the setting of 3
+  // lines a notch; the turns with the pointer over the middle of the row's
+  // control, where it stays while the content moves beneath it.
+  void wheel() {
+    const WheelCase& c = CaseOfRow(kelbrin::wheel_cases::Cases());
+    if (ThroughX11() && !c.notchByNotch) QSKIP("X gives the wheel a whole notch at a time");
+    auto* area = Control<QScrollArea>(*form_, "ScrollArea");
+    const QSize shift = area->widget()->size() - QSize(kelbrin::kContentExtent.width, kelbrin::kContentExtent.height);
+    const QSize client = QSize(c.client.width, c.client.height) + shift;
+    form_->resize(client);
+    QTRY_COMPARE(area->size(), client);
+    QCoreApplication::sendPostedEvents();
+    QApplication::setWheelScrollLines(kelbrin::wheel_cases::kSetting.linesPerNotch);
+    FocusOn(*form_, FocusNameOf(c.focus));
+    QWidget* pointer = c.pointer == "PageControl1" ? Pages(*form_)->tabBar() : Control(*form_, std::string(c.pointer).c_str());
+    const QPoint point = pointer->mapTo(form_.get(), pointer->rect().center());
+    for (const kelbrin::wheel_cases::Turn& turn : c.turns) {
+      TurnWheelAt(*form_, point, turn.axis == kelbrin::wheel_cases::Axis::Horizontal, turn.units);
+      if (QTest::currentTestFailed()) return;
+    }
+    QCOMPARE(area->horizontalScrollBar()->value(), PositionOf(c.x, area->horizontalScrollBar()->maximum()));
+    QCOMPARE(area->verticalScrollBar()->value(), PositionOf(c.y, area->verticalScrollBar()->maximum()));
+    QCOMPARE(Pages(*form_)->currentWidget()->objectName(), ToQString(kelbrin::kForm1.activePage));
+    QCOMPARE(FocusName(), FocusNameOf(c.focus));
   }
 
   void focusScrollsIntoView() {

@@ -44,9 +44,10 @@ class WindowSolveTest : public QObject {
   }
 
   void solve_data() { AddCaseRows(kelbrin::solve_cases::Cases()); }
-  // The row's inputs typed, its button clicked twice: each time the outputs
-  // (a second run writes the same texts; the label prefixes never accumulate),
-  // the inputs as typed, the error box, the focus on the button, the window open.
+  // The row's inputs typed, its button clicked twice, by the mouse and by
+  // Space: each time the outputs (a second run writes the same texts; the
+  // label prefixes never accumulate), the inputs as typed, the error box, the
+  // focus on the button, the window open.
   void solve() {
     const SolveCase& c = CaseOfRow(kelbrin::solve_cases::Cases());
     const kelbrin::Puzzle& puzzle = *kelbrin::ControlNamed(c.button).onClick.puzzle;
@@ -56,7 +57,11 @@ class WindowSolveTest : public QObject {
     for (int run = 1; run <= 2; ++run) {
       SeenBox seen;
       if (!c.boxText.empty()) AnswerNextBox(seen);
-      ClickAt(*button, button->rect().center());
+      if (run == 1) {
+        ClickAt(*button, button->rect().center());
+      } else {
+        Give(*form_, kelbrin::Key{kelbrin::KeyCode::Character, U' ', {}});
+      }
       QCOMPARE(seen.text, kelbrin::ToQString(c.boxText));
       if (!c.boxText.empty()) QCOMPARE(seen.caption, kelbrin::ToQString(kelbrin::kApplicationTitle));
       for (const kelbrin::OutputControl& output : puzzle.outputs)

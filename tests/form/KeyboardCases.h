@@ -2,22 +2,32 @@
 // The window's keyboard as one table of cases: from a page and a focused
 // control, a few keys, and what must follow. The same rows run against the
 // keyboard functions alone (no display), against the Qt window offscreen and
-// through a real X server, so each front end is held to one behaviour.
+// through a real X server, and the Windows window under wine, so each front
+// end is held to one behaviour. A key is typed, or held (KeyStroke.h): a row
+// that holds one also says what holds just before it is let go.
 
+#include <optional>
 #include <ostream>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "KeyStroke.h"
 #include "Keyboard.h"
 
 namespace kelbrin::keyboard_cases {
+
+// What holds while a key is held, just before it is let go.
+struct WhileHeld {
+  std::string_view pressed;              // the button drawn pressed; empty for none
+  std::vector<std::string_view> clicks;  // the buttons clicked by then
+};
 
 struct KeyboardCase {
   std::string_view name;
   std::string_view page;   // the page shown first
   std::string_view focus;  // the control focused first; "PageControl1" is the tab strip
-  std::vector<Key> keys;
+  std::vector<Stroke> keys;
   std::string_view pageAfter;
   std::string_view focusAfter;
   std::vector<std::string_view> clicks;  // the buttons clicked, in order
@@ -27,6 +37,11 @@ struct KeyboardCase {
   // The keys are the toolkit's own (typing, the tab strip's arrows): the keyboard
   // functions only pass them on, and only a real front end shows the outcome.
   bool byToolkit = false;
+  // Checked just before the first key let go, in a row that holds one.
+  std::optional<WhileHeld> whileHeld;
+  // The system's window menu is asked for. Only a window that has such a menu
+  // of its own (Windows's) shows it; a driver closes it as a user would.
+  bool windowMenu = false;
 };
 
 // A failing row is named by its case, not printed as bytes.
@@ -44,14 +59,25 @@ inline constexpr Modifiers kAltShift{.shift = true, .alt = true};
 // a result box with text and one without are both on hand.
 inline constexpr std::pair<std::string_view, std::string_view> kStartingTexts[] = {{"Edit14", "10"}, {"Edit9", "114"}};
 
-inline KeyboardCase Row(std::string_view name, std::string_view page, std::string_view focus, std::vector<Key> keys,
-                        std::string_view pageAfter, std::string_view focusAfter,
+inline KeyboardCase Row(std::string_view name, std::string_view page, std::string_view focus,
+                        std::vector<Stroke> keys, std::string_view pageAfter, std::string_view focusAfter,
                         std::vector<std::string_view> clicks = {}, bool selected = false, bool byToolkit = false) {
-  return {name, page, focus, std::move(keys), pageAfter, focusAfter, std::move(clicks), selected, byToolkit};
+  return {name, page, focus, std::move(keys), pageAfter, focusAfter, std::move(clicks), selected, byToolkit, {}, false};
+}
+
+inline KeyboardCase Held(KeyboardCase row, WhileHeld whileHeld) {
+  row.whileHeld = std::move(whileHeld);
+  return row;
+}
+
+inline KeyboardCase OpensWindowMenu(KeyboardCase row) {
+  row.windowMenu = true;
+  return row;
 }
 
 inline Key Char(char32_t c, Modifiers m = kNone) { return {KeyCode::Character, c, m}; }
 inline Key Press(KeyCode code, Modifiers m = kNone) { return {code, 0, m}; }
+inline constexpr Key kSpace{KeyCode::Character, U' ', {}};
 
 inline constexpr std::string_view kSajt = "TabSheet1";
 inline constexpr std::string_view kViztarozo = "TabSheet2";
@@ -90,8 +116,36 @@ inline const std::vector<KeyboardCase>& Cases() {
       Row("Alt+Enter on a button", kKagylok, "Button4", {Press(KeyCode::Enter, kAlt)}, kKagylok, "Button4"),
       Row("Enter in an input box", kKagylok, "Edit14", {Press(KeyCode::Enter)}, kKagylok, "Edit14"),
       Row("Enter on the tab strip", kKagylok, kTabStrip, {Press(KeyCode::Enter)}, kKagylok, kTabStrip),
-      Row("Space on a button", kKagylok, "Button4", {Char(' ')}, kKagylok, "Button4", {"Button4"}),
-      Row("Space on Button1", kSajt, "Button1", {Char(' ')}, kSajt, "Button1", {"Button1"}),
+      Row("Space on a button", kKagylok, "Button4", {kSpace}, kKagylok, "Button4", {"Button4"}),
+      Row("Space on Button1", kSajt, "Button1", {kSpace}, kSajt, "Button1", {"Button1"}),
+      Row("Space on the panel", kKagylok, "Panel1", {kSpace}, kKagylok, "Panel1"),
+      Row("Space on the tab strip", kKagylok, kTabStrip, {kSpace}, kKagylok, kTabStrip, {}, false, true),
+      Row("Space in an input box", kKagylok, "Edit14", {kSpace}, kKagylok, "Edit14", {}, false, true),
+      Row("Space held in an input box", kKagylok, "Edit14", {HoldDown(kSpace), Repeat(kSpace), LetGo(kSpace)},
+          kKagylok, "Edit14", {}, false, true),
+      // A held Space presses the button, which clicks once, when it is let go,
+      // and not if its press ended first.
+      Held(Row("Space held on a button", kKagylok, "Button4",
+               {HoldDown(kSpace), Repeat(kSpace), Repeat(kSpace), LetGo(kSpace)}, kKagylok, "Button4", {"Button4"}),
+           {"Button4", {}}),
+      Held(Row("Space held on Button1", kSajt, "Button1", {HoldDown(kSpace), Repeat(kSpace), LetGo(kSpace)}, kSajt,
+               "Button1", {"Button1"}),
+           {"Button1", {}}),
+      Held(Row("Space held, then Tab", kKagylok, "Button4", {HoldDown(kSpace), Press(KeyCode::Tab), LetGo(kSpace)},
+               kKagylok, "Button1"),
+           {"", {}}),
+      Held(Row("Space held, then a page's accelerator", kKagylok, "Button4",
+               {HoldDown(kSpace), Char('s'), LetGo(kSpace)}, kSajt, "Edit1", {}, true),
+           {"", {}}),
+      Held(Row("Space held, then the button's accelerator", kKagylok, "Button4",
+               {HoldDown(kSpace), Char('m'), LetGo(kSpace)}, kKagylok, "Button4", {"Button4"}),
+           {"", {"Button4"}}),
+      Held(Row("Space held on Button1, then M", kKagylok, "Button1", {HoldDown(kSpace), Char('m'), LetGo(kSpace)},
+               kKagylok, "Button1", {"Button4", "Button1"}),
+           {"Button1", {"Button4"}}),
+      // Alt+Space is the window menu's, and no accelerator.
+      OpensWindowMenu(Row("Alt+Space on a button", kKagylok, "Button4", {Char(' ', kAlt)}, kKagylok, "Button4")),
+      OpensWindowMenu(Row("Alt+Space in an input box", kKagylok, "Edit14", {Char(' ', kAlt)}, kKagylok, "Edit14")),
       Row("Escape on a button", kKagylok, "Button1", {Press(KeyCode::Escape)}, kKagylok, "Button1"),
       Row("Escape on a page's button", kKagylok, "Button4", {Press(KeyCode::Escape)}, kKagylok, "Button4"),
       Row("Escape in an input box", kKagylok, "Edit14", {Press(KeyCode::Escape)}, kKagylok, "Edit14"),

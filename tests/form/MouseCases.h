@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "FormDescription.h"
-#include "Keyboard.h"
+#include "KeyStroke.h"
 #include "Mouse.h"
 
 namespace kelbrin::mouse_cases {
@@ -24,7 +24,7 @@ namespace kelbrin::mouse_cases {
 // One step of a case: a click, or a key when `isKey`.
 struct Step {
   bool isKey = false;
-  Key key;
+  Stroke key;
   Click click;
 };
 
@@ -52,7 +52,9 @@ inline constexpr std::string_view kTabStrip = "PageControl1";
 
 inline Step Tab(std::string_view page) { return {false, {}, {kTabStrip, page}}; }
 inline Step On(std::string_view control) { return {false, {}, {control, {}}}; }
-inline Step Press(KeyCode code) { return {true, {code, 0, {}}, {}}; }
+inline Step Press(KeyCode code) { return {true, Key{code, 0, {}}, {}}; }
+inline Step KeyStep(Stroke stroke) { return {true, stroke, {}}; }
+inline constexpr Key kSpace{KeyCode::Character, U' ', {}};
 
 // The edit box the case's last step clicked into, if it was one.
 inline std::string_view LastClickedEdit(const MouseCase& c) {
@@ -110,6 +112,13 @@ inline const std::vector<MouseCase>& Cases() {
       {"on the panel", kKagylok, "Edit14", {On("Panel1")}, kKagylok, "Edit14"},
       {"on the panel from the tab strip", kSajt, kTabStrip, {On("Panel1")}, kSajt, kTabStrip},
       {"on a page beside its controls", kViztarozo, "Edit5", {On(kViztarozo)}, kViztarozo, "Edit5"},
+      // A press ends a button's press by a held Space, which then clicks nothing.
+      {"into an input box while Space holds a button", kKagylok, "Button4",
+       {KeyStep(HoldDown(kSpace)), On("Edit14"), KeyStep(LetGo(kSpace))}, kKagylok, "Edit14"},
+      {"on a label while Space holds a button", kKagylok, "Button4",
+       {KeyStep(HoldDown(kSpace)), On("Label15"), KeyStep(LetGo(kSpace))}, kKagylok, "Button4"},
+      {"on the button Space holds", kKagylok, "Button4",
+       {KeyStep(HoldDown(kSpace)), On("Button4"), KeyStep(LetGo(kSpace))}, kKagylok, "Button4", {"Button4"}},
   };
   return cases;
 }

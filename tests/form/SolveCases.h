@@ -5,10 +5,11 @@
 // table's click actions on texts held in memory (no display), the Qt window
 // offscreen and through a real X server, and the Windows window under wine.
 //
-// A driver clicks the button twice: a second run with the same inputs writes
-// the same texts, and fails again with the same box. After each click the
-// focus is on the button, after the box's OK as well; the inputs keep what was
-// typed.
+// A driver clicks the button twice: with the mouse, then by Space on it
+// (pressed and let go), which the first click left focused. A second run with
+// the same inputs writes the same texts, and fails again with the same box.
+// After each click the focus is on the button, after the box's OK as well; the
+// inputs keep what was typed.
 
 #include <ostream>
 #include <string_view>

@@ -28,17 +28,31 @@ using Action = KeyAnswer::Action;
 
 class KeyboardTableTest : public testing::TestWithParam<KeyboardCase> {};
 
+// A key going up is never decided: the toolkit's own keys are those the
+// rules pass on as they go down.
+void ExpectPassedOn(const FormState& state, const std::vector<Stroke>& keys) {
+  for (const Stroke& stroke : keys) {
+    if (stroke.motion == Motion::Up) continue;
+    EXPECT_EQ(DecideKey(state, stroke.key).action, Action::PassToControl) << "the toolkit's own key";
+  }
+}
+
 TEST_P(KeyboardTableTest, AnswersAsTheWindowMust) {
   const KeyboardCase& c = GetParam();
   SimulatedWindow window;
   window.state = {c.focus, c.page, {}};
-  for (const Key& key : c.keys) {
-    if (c.byToolkit) {
-      EXPECT_EQ(DecideKey(window.state, key).action, Action::PassToControl) << "the toolkit's own key";
-      return;
+  if (c.byToolkit) return ExpectPassedOn(window.state, c.keys);
+  bool letGo = false;
+  for (const Stroke& stroke : c.keys) {
+    if (stroke.motion == Motion::Up && !letGo && c.whileHeld) {
+      EXPECT_EQ(window.pressed, c.whileHeld->pressed) << "the button drawn pressed while the key is held";
+      EXPECT_EQ(window.clicks, c.whileHeld->clicks) << "the clicks while the key is held";
     }
-    window.Press(key);
+    letGo = letGo || stroke.motion == Motion::Up;
+    window.Give(stroke);
   }
+  EXPECT_TRUE(window.pressed.empty()) << "no button is left pressed";
+  EXPECT_EQ(window.windowMenu, c.windowMenu);
   EXPECT_EQ(window.clicks, c.clicks);
   EXPECT_EQ(window.closed, std::ranges::find(c.clicks, "Button1") != c.clicks.end());
   EXPECT_EQ(window.state.activePage, c.pageAfter);
@@ -131,6 +145,26 @@ TEST(Unavailable, ControlsAreSkipped) {
   const std::string_view pageDisabled[] = {"TabSheet1"};
   EXPECT_EQ(DecideKey({"Edit14", "TabSheet3", pageDisabled}, {KeyCode::Character, U's', {.alt = true}}).action,
             Action::Nothing);
+}
+
+// Only the key going down presses a button; Alt+Space is the window menu's
+// wherever the focus is, and Ctrl+Space the control's.
+TEST(Space, PressesTheFocusedButtonAsItGoesDown) {
+  const FormState onButton{"Button4", "TabSheet3", {}};
+  EXPECT_EQ(DecideKey(onButton, {KeyCode::Character, U' ', {}}), (KeyAnswer{Action::PressButton, "Button4"}));
+  EXPECT_EQ(DecideKey(onButton, {KeyCode::Character, U' ', {.shift = true}}),
+            (KeyAnswer{Action::PressButton, "Button4"}));
+  EXPECT_EQ(DecideKey(onButton, {KeyCode::Character, U' ', {}, true}).action, Action::Nothing) << "a repeat";
+  EXPECT_EQ(DecideKey(onButton, {KeyCode::Character, U' ', {.alt = true}}).action, Action::WindowMenu);
+  EXPECT_EQ(DecideKey({"Panel1", "TabSheet3", {}}, {KeyCode::Character, U' ', {.alt = true}}).action,
+            Action::WindowMenu);
+  EXPECT_EQ(DecideKey(onButton, {KeyCode::Character, U' ', {.ctrl = true, .alt = true}}).action,
+            Action::PassToControl);
+  EXPECT_EQ(DecideKey({"Edit14", "TabSheet3", {}}, {KeyCode::Character, U' ', {}, true}).action,
+            Action::PassToControl)
+      << "a repeat types on in an edit box";
+  EXPECT_EQ(DecideKey(onButton, {KeyCode::Tab, 0, {}, true}), (KeyAnswer{Action::MoveFocus, "Button1"}))
+      << "other keys repeat as they are";
 }
 
 TEST(DrawnAsDefault, OnlyTheFocusedButton) {

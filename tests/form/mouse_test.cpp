@@ -26,7 +26,7 @@ TEST_P(MouseTableTest, AnswersAsTheWindowMust) {
   window.state = {c.focus, c.page, {}};
   for (const mouse_cases::Step& step : c.steps) {
     if (step.isKey) {
-      window.Press(step.key);
+      window.Give(step.key);
     } else {
       window.Press(step.click);
     }

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <cwctype>
+#include <utility>
 #include <vector>
 
 namespace kelbrin::win32_test {
@@ -41,19 +42,59 @@ WORD VirtualKeyOf(const Key& key) {
   return 0;
 }
 
+std::vector<WORD> ModifierKeys(const Modifiers& modifiers) {
+  std::vector<WORD> held;
+  if (modifiers.ctrl) held.push_back(VK_CONTROL);
+  if (modifiers.alt) held.push_back(VK_MENU);
+  if (modifiers.shift) held.push_back(VK_SHIFT);
+  return held;
+}
+
+void Send(std::vector<INPUT> inputs) { SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT)); }
+
+void GoDown(const Key& key, std::vector<INPUT>& inputs) {
+  for (const WORD modifier : ModifierKeys(key.modifiers)) inputs.push_back(KeyInput(modifier, false));
+  inputs.push_back(KeyInput(VirtualKeyOf(key), false));
+}
+
+void ComeUp(const Key& key, std::vector<INPUT>& inputs) {
+  inputs.push_back(KeyInput(VirtualKeyOf(key), true));
+  const std::vector<WORD> held = ModifierKeys(key.modifiers);
+  for (auto it = held.rbegin(); it != held.rend(); ++it) inputs.push_back(KeyInput(*it, true));
+}
+
+// The pointer to the screen's far corner.
+INPUT MovedOff() {
+  INPUT input{};
+  input.type = INPUT_MOUSE;
+  input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+  input.mi.dx = 65535;
+  input.mi.dy = 65535;
+  return input;
+}
+
 }  // namespace
 
-void Type(const Key& key) {
-  std::vector<WORD> held;
-  if (key.modifiers.ctrl) held.push_back(VK_CONTROL);
-  if (key.modifiers.alt) held.push_back(VK_MENU);
-  if (key.modifiers.shift) held.push_back(VK_SHIFT);
+void Type(const Key& key) { Give(key); }
+
+void Give(const Stroke& stroke) {
   std::vector<INPUT> inputs;
-  for (const WORD modifier : held) inputs.push_back(KeyInput(modifier, false));
-  inputs.push_back(KeyInput(VirtualKeyOf(key), false));
-  inputs.push_back(KeyInput(VirtualKeyOf(key), true));
-  for (auto it = held.rbegin(); it != held.rend(); ++it) inputs.push_back(KeyInput(*it, true));
-  SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+  switch (stroke.motion) {
+    case Motion::Type:
+      GoDown(stroke.key, inputs);
+      ComeUp(stroke.key, inputs);
+      break;
+    case Motion::Down:
+      GoDown(stroke.key, inputs);
+      break;
+    case Motion::Repeat:
+      inputs.push_back(KeyInput(VirtualKeyOf(stroke.key), false));
+      break;
+    case Motion::Up:
+      ComeUp(stroke.key, inputs);
+      break;
+  }
+  Send(std::move(inputs));
 }
 
 // Then the pointer moves off to the screen's far corner, as a hand moves on: a
@@ -66,11 +107,21 @@ void ClickAt(POINT onScreen) {
   inputs[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
   inputs[1].type = INPUT_MOUSE;
   inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-  inputs[2].type = INPUT_MOUSE;
-  inputs[2].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-  inputs[2].mi.dx = 65535;
-  inputs[2].mi.dy = 65535;
+  inputs[2] = MovedOff();
   SendInput(3, inputs, sizeof(INPUT));
+}
+
+// Windows's wheel grows away from the user, its tilt to the right. The window
+// under the pointer as the turn comes takes it; then the pointer moves off, as
+// after a click.
+void TurnWheelAt(POINT onScreen, bool horizontal, int units) {
+  SetCursorPos(onScreen.x, onScreen.y);
+  INPUT inputs[2] = {};
+  inputs[0].type = INPUT_MOUSE;
+  inputs[0].mi.dwFlags = horizontal ? MOUSEEVENTF_HWHEEL : MOUSEEVENTF_WHEEL;
+  inputs[0].mi.mouseData = static_cast<DWORD>(horizontal ? units : -units);
+  inputs[1] = MovedOff();
+  SendInput(2, inputs, sizeof(INPUT));
 }
 
 }  // namespace kelbrin::win32_test

@@ -70,7 +70,7 @@ TEST_P(MouseTableTest, BehavesAsTheTableSays) {
 
   for (const mouse_cases::Step& step : c.steps) {
     if (step.isKey) {
-      Type(step.key);
+      Give(step.key);
     } else {
       ClickAt(PointOf(form.form(), step.click));
     }

@@ -1,15 +1,24 @@
-// Scrolling the window's content: the shared table of scroll-bar cases, the
-// requests of a scroll bar along one axis, and the window bringing a focused
-// control into view, never stretching the content.
+// Scrolling the window's content: the shared tables of scroll-bar and wheel
+// cases, the requests of a scroll bar along one axis, the wheel's setting of
+// a page a notch, and the window bringing a focused control into view, never
+// stretching the content.
 
 #include <gtest/gtest.h>
 
+#include <windows.h>
+#include <commctrl.h>
+
+#include <algorithm>
 #include <ostream>
 
 #include "ContentScroller.h"
+#include "FocusOrder.h"
+#include "FormMetrics.h"
 #include "RowName.h"
 #include "ScrollCases.h"
 #include "ShownForm.h"
+#include "UserInput.h"
+#include "WheelCases.h"
 
 namespace kelbrin::win32_test {
 namespace {
@@ -72,6 +81,13 @@ RECT InClientArea(HWND form, HWND control) {
   return rect;
 }
 
+// The content's size, less the designed one: what the font adds to each size.
+SIZE FontShift(TForm1& form) {
+  RECT content;
+  GetWindowRect(form.Control(kFormName), &content);
+  return {content.right - content.left - kContentExtent.width, content.bottom - content.top - kContentExtent.height};
+}
+
 // The outer size is set for each client size, so the bars are the window's
 // own answer to that size; a content the font scaled shifts every size alike.
 class ScrollTableTest : public testing::TestWithParam<scroll_cases::ScrollCase> {};
@@ -81,10 +97,7 @@ TEST_P(ScrollTableTest, ShowsTheBarsOfTheLastSize) {
   ShownForm form;
   ASSERT_TRUE(form.IsForeground()) << "the window did not become the foreground window";
   const HWND window = form->Handle();
-  RECT content;
-  GetWindowRect(form->Control(kFormName), &content);
-  const SIZE shift{content.right - content.left - kContentExtent.width,
-                   content.bottom - content.top - kContentExtent.height};
+  const SIZE shift = FontShift(form.form());
   for (const Size& size : c.clientSizes) {
     SetClientSize(window, size.width + shift.cx, size.height + shift.cy);
     PumpUntilQuiet(form.form());
@@ -95,6 +108,106 @@ TEST_P(ScrollTableTest, ShowsTheBarsOfTheLastSize) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, ScrollTableTest, testing::ValuesIn(scroll_cases::Cases()),
                          [](const auto& info) { return RowName(info.param.name); });
+
+// The user's settings for the wheel while a test runs, for this session only,
+// and the ones before given back after it: lines a notch for the wheel,
+// characters a notch for the tilt.
+class WheelSettings {
+ public:
+  WheelSettings(UINT lines, UINT chars) {
+    SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &lines_, 0);
+    SystemParametersInfoW(SPI_GETWHEELSCROLLCHARS, 0, &chars_, 0);
+    Set(lines, chars);
+  }
+  ~WheelSettings() { Set(lines_, chars_); }
+  WheelSettings(const WheelSettings&) = delete;
+  WheelSettings& operator=(const WheelSettings&) = delete;
+
+ private:
+  static void Set(UINT lines, UINT chars) {
+    SystemParametersInfoW(SPI_SETWHEELSCROLLLINES, lines, nullptr, 0);
+    SystemParametersInfoW(SPI_SETWHEELSCROLLCHARS, chars, nullptr, 0);
+  }
+
+  UINT lines_ = 3;
+  UINT chars_ = 3;
+};
+
+// Where the view stands: how far the content lies above and left of the client area.
+POINT ViewOf(TForm1& form) {
+  const RECT content = InClientArea(form.Handle(), form.Control(kFormName));
+  return {-content.left, -content.top};
+}
+
+// The middle of a control on the screen; of the tab strip, of the shown page's tab.
+POINT PointerOver(TForm1& form, std::string_view control) {
+  const HWND window = form.Control(control);
+  RECT rect;
+  if (control == "PageControl1") {
+    TabCtrl_GetItemRect(window, TabIndexOf(form.Input().ActivePage()), &rect);
+  } else {
+    GetClientRect(window, &rect);
+  }
+  POINT middle{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+  ClientToScreen(window, &middle);
+  return middle;
+}
+
+int PositionOf(wheel_cases::Along along, LONG extent, LONG visible) {
+  return along.fromEnd ? std::max(0L, extent - visible) - along.pixels : along.pixels;
+}
+
+// The turns reach the window under the pointer, which hands them on to the
+// main window, whatever control has the focus.
+class WheelTableTest : public testing::TestWithParam<wheel_cases::WheelCase> {};
+
+TEST_P(WheelTableTest, MovesTheViewAsTheRowSays) {
+  const wheel_cases::WheelCase& c = GetParam();
+  ShownForm form;
+  ASSERT_TRUE(form.IsForeground()) << "the window did not become the foreground window";
+  const WheelSettings settings(wheel_cases::kSetting.linesPerNotch, wheel_cases::kSetting.linesPerNotch);
+  const SIZE shift = FontShift(form.form());
+  SetClientSize(form->Handle(), c.client.width + shift.cx, c.client.height + shift.cy);
+  SetFocus(form->Control(c.focus));
+  PumpUntilQuiet(form.form());
+  const POINT pointer = PointerOver(form.form(), c.pointer);
+  for (const wheel_cases::Turn& turn : c.turns) {
+    TurnWheelAt(pointer, turn.axis == wheel_cases::Axis::Horizontal, turn.units);
+    PumpUntilQuiet(form.form());
+  }
+  RECT client;
+  GetClientRect(form->Handle(), &client);
+  const POINT view = ViewOf(form.form());
+  EXPECT_EQ(view.x, PositionOf(c.x, kContentExtent.width + shift.cx, client.right)) << "across";
+  EXPECT_EQ(view.y, PositionOf(c.y, kContentExtent.height + shift.cy, client.bottom)) << "down";
+  form.ExpectShown(kForm1.activePage, c.focus);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WheelTableTest, testing::ValuesIn(wheel_cases::Cases()),
+                         [](const auto& info) { return RowName(info.param.name); });
+
+// Windows's setting of a page a notch: a notch moves the view as far as a
+// page request, part of a notch its share.
+TEST(WheelPageSettingTest, NotchIsAPage) {
+  ShownForm form;
+  ASSERT_TRUE(form.IsForeground()) << "the window did not become the foreground window";
+  const WheelSettings settings(WHEEL_PAGESCROLL, 3);
+  const SIZE shift = FontShift(form.form());
+  SetClientSize(form->Handle(), 600 + shift.cx, 100 + shift.cy);  // a vertical bar only, and a page of 90
+  PumpUntilQuiet(form.form());
+  RECT client;
+  GetClientRect(form->Handle(), &client);
+  const int page = ScrollPageStep(client.bottom);
+  // On the page beside its controls, in the top of the view.
+  POINT pointer{400, 40};
+  ClientToScreen(form->Control(wheel_cases::kPage), &pointer);
+  TurnWheelAt(pointer, false, kWheelNotch);
+  PumpUntilQuiet(form.form());
+  EXPECT_EQ(ViewOf(form.form()).y, page) << "a notch down";
+  TurnWheelAt(pointer, false, -kWheelNotch / 2);
+  PumpUntilQuiet(form.form());
+  EXPECT_EQ(ViewOf(form.form()).y, page - page / 2) << "then half a notch up";
+}
 
 TEST(WindowScrollTest, ScrollBarsWhileTheClientAreaIsSmallerThanTheContent) {
   ShownForm form;

@@ -1,6 +1,7 @@
 // The shared table of solve cases through the Windows window: the button is
-// clicked with real input, twice; each time the outputs, the inputs as typed,
-// the error box with its caption and owner, and the focus back on the button.
+// clicked with real input, twice, by the mouse and by Space; each time the
+// outputs, the inputs as typed, the error box with its caption and owner, and
+// the focus back on the button.
 
 #include <gtest/gtest.h>
 
@@ -49,7 +50,11 @@ TEST_P(SolveTableTest, WritesTheOutputsAndShowsTheBox) {
   for (int run = 1; run <= 2; ++run) {
     {
       ErrorBoxProbe probe(GetCurrentThreadId());
-      ClickAt(MiddleOf(form->Control(c.button)));
+      if (run == 1) {
+        ClickAt(MiddleOf(form->Control(c.button)));
+      } else {
+        Type({KeyCode::Character, U' ', {}});
+      }
       PumpUntilQuiet(form.form());
       const SeenBox& box = probe.Seen();
       ASSERT_EQ(box.found, !c.boxText.empty())
