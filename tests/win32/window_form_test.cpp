@@ -1,21 +1,24 @@
 // The Windows window as built from the description: places and sizes, the
-// pages in the tab strip's display area, the font, the labels that name the
-// edit boxes, result boxes drawn like input boxes, and labels that follow
-// their text.
+// pages in the tab strip's display area, the labels at their places as wide
+// as their captions, the font, the labels that name the edit boxes, result
+// boxes drawn like input boxes, and labels that follow their text.
 
 #include <gtest/gtest.h>
 
 #include <windows.h>
 #include <commctrl.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "ControlGeometry.h"
 #include "DensityScaling.h"
 #include "FormDescription.h"
 #include "FormMetrics.h"
+#include "LabelWidths.h"
 #include "ShownForm.h"
 #include "WideText.h"
+#include "WindowText.h"
 
 namespace kelbrin::win32_test {
 namespace {
@@ -68,6 +71,30 @@ TEST_F(WindowFormTest, PagesFillTheDisplayAreaBelowItsTop) {
     const HWND window = form_->Control(page.name);
     EXPECT_EQ(GetParent(window), strip) << page.name;
     EXPECT_EQ(BoundsOf(PlaceInParent(window)), want) << page.name;
+  }
+}
+
+// Every label where the description puts it, in the font's scale, as wide as
+// its caption measures in the window font and a line high; in the designed
+// font, also about as wide as designed.
+TEST_F(WindowFormTest, LabelsStandAtTheirPlacesAsWideAsTheirCaptions) {
+  const int textHeight = TextHeight();
+  for (const FormControl& label : kFormControls) {
+    if (label.kind != ControlClass::Label) continue;
+    const HWND window = form_->Control(label.name);
+    const Bounds got = BoundsOf(PlaceInParent(window));
+    const Bounds place = InFont(label.bounds, textHeight);
+    EXPECT_EQ(got.left, place.left) << label.name;
+    EXPECT_EQ(got.top, place.top) << label.name;
+    const std::wstring caption = WindowTextOf(window);
+    EXPECT_EQ(Narrow(caption), label.text) << label.name;
+    const TextMeasure measured = Measure(window, caption);
+    EXPECT_EQ(got.width, measured.width) << label.name << " \"" << label.text << "\"";
+    EXPECT_EQ(got.height, measured.lineHeight) << label.name;
+    if (textHeight != kForm1.designTextHeight) continue;
+    EXPECT_LE(std::abs(got.width - label.bounds.width), LabelWidthTolerance(label.bounds.width))
+        << label.name << " \"" << label.text << "\" is " << got.width << " pixels wide, designed "
+        << label.bounds.width;
   }
 }
 
