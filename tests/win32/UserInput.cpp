@@ -43,15 +43,17 @@ WORD VirtualKeyOf(const Key& key) {
 
 }  // namespace
 
-void Type(const Key& key) {
+void Type(const Key& key) { PressKey(VirtualKeyOf(key), key.modifiers); }
+
+void PressKey(WORD virtualKey, Modifiers modifiers) {
   std::vector<WORD> held;
-  if (key.modifiers.ctrl) held.push_back(VK_CONTROL);
-  if (key.modifiers.alt) held.push_back(VK_MENU);
-  if (key.modifiers.shift) held.push_back(VK_SHIFT);
+  if (modifiers.ctrl) held.push_back(VK_CONTROL);
+  if (modifiers.alt) held.push_back(VK_MENU);
+  if (modifiers.shift) held.push_back(VK_SHIFT);
   std::vector<INPUT> inputs;
   for (const WORD modifier : held) inputs.push_back(KeyInput(modifier, false));
-  inputs.push_back(KeyInput(VirtualKeyOf(key), false));
-  inputs.push_back(KeyInput(VirtualKeyOf(key), true));
+  inputs.push_back(KeyInput(virtualKey, false));
+  inputs.push_back(KeyInput(virtualKey, true));
   for (auto it = held.rbegin(); it != held.rend(); ++it) inputs.push_back(KeyInput(*it, true));
   SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
 }

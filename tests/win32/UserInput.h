@@ -10,6 +10,9 @@
 namespace kelbrin::win32_test {
 
 void Type(const Key& key);
+// A key the rules have no code for (Backspace, Delete, End, a clipboard key
+// with Ctrl), by its virtual key.
+void PressKey(WORD virtualKey, Modifiers modifiers = {});
 
 // The pointer to `onScreen`, then the left button pressed and let go there.
 void ClickAt(POINT onScreen);
