@@ -75,4 +75,12 @@ void ClickAt(POINT onScreen) {
   SendInput(3, inputs, sizeof(INPUT));
 }
 
+POINT MiddleOf(HWND window) {
+  RECT client;
+  GetClientRect(window, &client);
+  POINT middle{client.right / 2, client.bottom / 2};
+  ClientToScreen(window, &middle);
+  return middle;
+}
+
 }  // namespace kelbrin::win32_test

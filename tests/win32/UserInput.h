@@ -16,5 +16,7 @@ void PressKey(WORD virtualKey, Modifiers modifiers = {});
 
 // The pointer to `onScreen`, then the left button pressed and let go there.
 void ClickAt(POINT onScreen);
+// The middle of `window`'s client area on the screen, where a button is clicked.
+POINT MiddleOf(HWND window);
 
 }  // namespace kelbrin::win32_test
