@@ -24,6 +24,8 @@ bool PumpUntil(TForm1& form, const std::function<bool()>& done, std::chrono::mil
 // Handles messages until none has come for a while: what a key sent with
 // SendInput set off has then run its course.
 void PumpUntilQuiet(TForm1& form);
+// Handles messages as they come for `duration`.
+void PumpFor(TForm1& form, std::chrono::milliseconds duration);
 
 class ShownForm {
  public:

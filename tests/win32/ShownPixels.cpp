@@ -165,7 +165,7 @@ ShownPixels SettledPixels(TForm1& form, HWND window, const RECT& area) {
   ShownPixels shown(window, area);
   const auto end = std::chrono::steady_clock::now() + 3s;
   while (std::chrono::steady_clock::now() < end) {
-    PumpUntilQuiet(form);
+    PumpFor(form, 50ms);
     ShownPixels again(window, area);
     if (again == shown) break;
     shown = std::move(again);

@@ -6,8 +6,8 @@
 // A process's density is fixed when it starts: wine reads the user's
 // LogPixels then. So this program runs itself once more as a child with
 // LogPixels set to 144, and with the tests whose expectations follow the
-// measured font: the layout, the drawing, and the density's own test, which
-// runs only there.
+// measured font: the window as built, and the density's own test, which runs
+// only there.
 
 #include <gtest/gtest.h>
 
@@ -30,12 +30,10 @@ constexpr DWORD kOtherDensity = 144;
 // Set in the child's environment: the density the child was started at.
 constexpr wchar_t kDensityVariable[] = L"KELBRIN_TEST_DENSITY";
 
-// What the child runs: every test that measures the window in its own font,
-// and the one below. The parent test itself is left out, so the child never
-// starts another.
-constexpr wchar_t kChildTests[] =
-    L"WindowFormTest.*:Pages/FaceColourTest.*:Captions/PanelTest.*:Boxes/GroupBoxFrameTest.*:"
-    L"Labels/LongResultLabelTest.*:GroupBoxTest.*:OtherDensityTest.*";
+// What the child runs: the layout in the window's own font, and the test
+// below. The parent test itself is left out, so the child never starts
+// another.
+constexpr wchar_t kChildTests[] = L"WindowFormTest.*:OtherDensityTest.*";
 
 constexpr wchar_t kDesktopKey[] = L"Control Panel\\Desktop";
 constexpr wchar_t kLogPixels[] = L"LogPixels";

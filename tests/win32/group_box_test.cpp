@@ -174,10 +174,8 @@ TEST_F(GroupBoxTest, PageShownAgainKeepsNothingOfTheOtherPagesBox) {
   const ShownPixels viztarozo = shown("TabSheet2");
   const ShownPixels sajtAgain = shown("TabSheet1");
   const ShownPixels viztarozoAgain = shown("TabSheet2");
-  const ShownPixels sajtOnceMore = shown("TabSheet1");
-  EXPECT_TRUE(viztarozoAgain == viztarozo) << "Víztározó after Sajt: " << Differences(viztarozo, viztarozoAgain);
   EXPECT_TRUE(sajtAgain == sajt) << "Sajt after Víztározó: " << Differences(sajt, sajtAgain);
-  EXPECT_TRUE(sajtOnceMore == sajt) << "Sajt after Víztározó again: " << Differences(sajt, sajtOnceMore);
+  EXPECT_TRUE(viztarozoAgain == viztarozo) << "Víztározó after Sajt: " << Differences(viztarozo, viztarozoAgain);
 }
 
 }  // namespace

@@ -100,20 +100,23 @@ TEST_P(ResultBoxTest, TakesTheCaretAndCopiesButChangesNothing) {
   ASSERT_EQ(form_.FocusedControl(), name) << "a click gives the box the focus";
   EXPECT_EQ(SelectionOf(box), std::make_pair(DWORD{0}, DWORD{0})) << "the caret at the start, nothing selected";
 
-  ASSERT_TRUE(SetClipboardText(L"99"));
   constexpr Modifiers kNone{};
   constexpr Modifiers kCtrl{.ctrl = true};
+  ASSERT_TRUE(SetClipboardText(L"99"));
   Press({{'7', kNone}, {VK_DELETE, kNone}, {VK_END, kNone}, {VK_BACK, kNone}, {'V', kCtrl}});
   EXPECT_EQ(form_->Texts().Text(name), "114") << "typing, deleting or pasting changed the text";
 
-  Press({{VK_HOME, {.shift = true}}});
-  EXPECT_EQ(SelectionOf(box), std::make_pair(DWORD{0}, DWORD{3})) << "Shift+Home selects the text";
-  Press({{'C', kCtrl}});
+  Press({{VK_HOME, {.shift = true}}, {'X', kCtrl}});
+  EXPECT_EQ(SelectionOf(box), std::make_pair(DWORD{0}, DWORD{3})) << "Shift+Home from the end selects the text";
+  EXPECT_EQ(form_->Texts().Text(name), "114") << "Ctrl+X cut the selection";
+  // Pasted over the selection, what a cut would have left on the clipboard
+  // would put the text back: the clipboard holds another.
+  ASSERT_TRUE(SetClipboardText(L"99"));
+  Press({{VK_DELETE, kNone}, {VK_BACK, kNone}, {'V', kCtrl}, {'C', kCtrl}});
+  EXPECT_EQ(form_->Texts().Text(name), "114") << "deleting or pasting over the selection changed the text";
   EXPECT_EQ(ClipboardText(), L"114") << "Ctrl+C copies the selection";
-  Press({{'X', kCtrl}, {VK_DELETE, kNone}, {VK_BACK, kNone}, {'V', kCtrl}});
-  EXPECT_EQ(form_->Texts().Text(name), "114") << "cutting, deleting or pasting the selection changed the text";
 
-  // The edit commands of the box's context menu.
+  // The edit commands of the box's context menu, on the selection.
   ASSERT_TRUE(SetClipboardText(L"99"));
   for (const UINT command : {WM_CUT, WM_CLEAR, WM_PASTE}) SendMessageW(box, command, 0, 0);
   EXPECT_EQ(form_->Texts().Text(name), "114") << "the menu's Cut, Delete or Paste changed the text";
