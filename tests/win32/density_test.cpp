@@ -4,7 +4,8 @@
 // the window's outer size does not, and scroll bars show the rest.
 //
 // A process's density is fixed when it starts: wine reads the user's
-// LogPixels then. So this program runs itself once more as a child with
+// LogPixels then (Windows only when the user signs in, so this runs under
+// wine alone). So this program runs itself once more as a child with
 // LogPixels set to 144, and with the tests whose expectations follow the
 // measured font: the window as built, and the density's own test, which runs
 // only there.
@@ -76,6 +77,9 @@ class DensityForNewProcesses {
   bool set_;
 };
 
+// Wine's own export, which Windows lacks.
+bool RunsUnderWine() { return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr; }
+
 bool IsTheChildRun() { return GetEnvironmentVariableW(kDensityVariable, nullptr, 0) != 0; }
 
 int ScreenDensity() {
@@ -87,6 +91,7 @@ int ScreenDensity() {
 
 TEST(DensityTest, WindowTestsPassInAProcessStartedAt144PixelsPerInch) {
   if (IsTheChildRun()) GTEST_SKIP() << "the child run starts no other";
+  if (!RunsUnderWine()) GTEST_SKIP() << "Windows reads LogPixels when the user signs in, not when a process starts";
   const DensityForNewProcesses density(kOtherDensity);
   ASSERT_TRUE(density) << "cannot set LogPixels";
   SetEnvironmentVariableW(kDensityVariable, std::to_wstring(kOtherDensity).c_str());
