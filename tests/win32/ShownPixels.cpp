@@ -66,12 +66,6 @@ ShownPixels::ShownPixels(HDC source, POINT origin, SIZE size) : width_(size.cx),
 
 ShownPixels::ShownPixels(HWND window, const RECT& area) : ShownPixels(ScreenDc(), OnScreen(window, area), SizeOf(area)) {}
 
-ShownPixels::ShownPixels(HWND window) : ShownPixels(window, [window] {
-  RECT client;
-  GetClientRect(window, &client);
-  return client;
-}()) {}
-
 RECT ShownPixels::Clipped(const RECT& area) const {
   RECT clipped;
   const RECT whole = Rect();
@@ -183,21 +177,6 @@ RECT MappedTo(HWND window, const RECT& rect, HWND other) {
   RECT mapped = rect;
   MapWindowPoints(window, other, reinterpret_cast<POINT*>(&mapped), 2);
   return mapped;
-}
-
-bool ShowTheWholeContent(TForm1& form) {
-  const auto hasBars = [&] { return (GetWindowLongW(form.Handle(), GWL_STYLE) & (WS_HSCROLL | WS_VSCROLL)) != 0; };
-  if (!hasBars()) return true;
-  RECT content;
-  GetWindowRect(form.Control(kFormName), &content);
-  RECT outer{0, 0, content.right - content.left, content.bottom - content.top};
-  AdjustWindowRectEx(&outer, static_cast<DWORD>(GetWindowLongW(form.Handle(), GWL_STYLE)) & ~(WS_HSCROLL | WS_VSCROLL),
-                     FALSE, 0);
-  SetWindowPos(form.Handle(), nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
-               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  const bool gone = PumpUntil(form, [&] { return !hasBars(); });
-  PumpUntilQuiet(form);
-  return gone;
 }
 
 }  // namespace kelbrin::win32_test

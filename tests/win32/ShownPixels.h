@@ -17,8 +17,6 @@ class ShownPixels {
  public:
   // `area` in `window`'s client coordinates.
   ShownPixels(HWND window, const RECT& area);
-  // All of `window`'s client area.
-  explicit ShownPixels(HWND window);
   // `size` pixels of what `source` holds from `origin` on.
   ShownPixels(HDC source, POINT origin, SIZE size);
 
@@ -62,10 +60,5 @@ ShownPixels SettledPixels(TForm1& form, HWND window);
 
 // `rect` of `window`'s client area in the client coordinates of `other`.
 RECT MappedTo(HWND window, const RECT& rect, HWND other);
-
-// Where the main window shows scroll bars, as it does at a higher density,
-// where the content outgrows the stored size: sizes it to hold all of its
-// content, and waits for the bars to go. False when they stay.
-bool ShowTheWholeContent(TForm1& form);
 
 }  // namespace kelbrin::win32_test

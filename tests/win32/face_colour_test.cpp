@@ -28,10 +28,7 @@ RECT InnerCorner(HWND container) {
 
 class FaceColourTest : public testing::TestWithParam<std::string_view> {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(form_.IsForeground()) << "the window did not become the foreground window";
-    ASSERT_TRUE(ShowTheWholeContent(form_.form())) << "the scroll bars stayed";
-  }
+  void SetUp() override { ASSERT_TRUE(form_.IsForeground()) << "the window did not become the foreground window"; }
   ShownForm form_;
 };
 

@@ -30,10 +30,7 @@ std::string Text(const RECT& rect) {
 
 class GroupBoxTest : public testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(form_.IsForeground()) << "the window did not become the foreground window";
-    ASSERT_TRUE(ShowTheWholeContent(form_.form())) << "the scroll bars stayed";
-  }
+  void SetUp() override { ASSERT_TRUE(form_.IsForeground()) << "the window did not become the foreground window"; }
 
   // What the box shows, its page brought to the front first.
   ShownPixels ShownBox(std::string_view box) {

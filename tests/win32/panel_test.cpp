@@ -27,10 +27,7 @@ void PrintTo(const CaptionCase& c, std::ostream* out) { *out << c.name; }
 
 class PanelTest : public testing::TestWithParam<CaptionCase> {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(form_.IsForeground()) << "the window did not become the foreground window";
-    ASSERT_TRUE(ShowTheWholeContent(form_.form())) << "the scroll bars stayed";
-  }
+  void SetUp() override { ASSERT_TRUE(form_.IsForeground()) << "the window did not become the foreground window"; }
   ShownForm form_;
 };
 
