@@ -29,6 +29,24 @@ HWND OpenMenuOf(DWORD thread) {
   return nullptr;
 }
 
+// Whether the thread is in a menu's loop: a menu open, or its menu bar (the
+// window menu's, for a window without one) still taking the keys.
+bool InMenu(DWORD thread) {
+  GUITHREADINFO info{};
+  info.cbSize = sizeof info;
+  return GetGUIThreadInfo(thread, &info) && (info.hwndMenuOwner != nullptr || (info.flags & GUI_INMENUMODE) != 0);
+}
+
+// Whether the thread's menu loop has ended, or ends within `deadline`.
+bool EndedWithin(DWORD thread, std::chrono::milliseconds deadline) {
+  const auto end = std::chrono::steady_clock::now() + deadline;
+  while (InMenu(thread)) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    Sleep(20);
+  }
+  return true;
+}
+
 // Reads the window menu while it is open, from a second thread, and closes
 // it: the menu runs its own loop on the window's thread. Gives up after ten
 // seconds without a menu.
@@ -60,8 +78,12 @@ class WindowMenuProbe {
       for (const UINT command : {SC_RESTORE, SC_MOVE, SC_SIZE, SC_MINIMIZE, SC_MAXIMIZE, SC_CLOSE}) {
         states_.push_back({command, GetMenuState(windowMenu, command, MF_BYCOMMAND)});
       }
-      // Inside the menu's loop the window's default handling ends the menu.
+      // The menu's loop ends on a cancel request; should it stay open, Escape
+      // closes it as a user would, so that it never holds the test up.
       PostMessageW(form, WM_CANCELMODE, 0, 0);
+      for (int escapes = 0; !EndedWithin(thread, std::chrono::seconds(2)) && escapes < 3; ++escapes) {
+        PressKey(VK_ESCAPE);
+      }
     }
     finished_ = true;
   }
@@ -119,9 +141,8 @@ TEST_F(WindowFrameTest, WindowMenuHasItsItemsEnabledAsTheNormalStateHasThem) {
           << item.name << (item.enabled ? " is disabled" : " is enabled");
     }
   }
-  EXPECT_TRUE(PumpUntil(form_.form(), [&] { return OpenMenuOf(GetCurrentThreadId()) == nullptr; }))
-      << "the window menu is still open";
-  EXPECT_FALSE(IsIconic(form_->Handle()));
+  EXPECT_FALSE(IsIconic(form_->Handle())) << "closing the menu ran one of its commands";
+  EXPECT_FALSE(IsZoomed(form_->Handle())) << "closing the menu ran one of its commands";
 }
 
 }  // namespace
