@@ -1,7 +1,8 @@
 #pragma once
 // The sizes both windows work out from their font and their client area: an
-// edit box's height, the text a label measures to size itself, the scroll
-// steps, which scroll bars show, and how far the wheel scrolls.
+// edit box's height, the text a label measures to size itself, where a page
+// lies in its page control, the scroll steps, which scroll bars show, and how
+// far the wheel scrolls.
 
 #include <algorithm>
 #include <string_view>
@@ -16,6 +17,10 @@ constexpr int EditBoxHeight(int lineHeight) { return lineHeight + 8; }
 // this text measured on one line with tabs expanded, as high as a line; its
 // left edge stays. An empty caption measures as one blank.
 constexpr std::string_view LabelMeasuredText(std::string_view caption) { return caption.empty() ? " " : caption; }
+
+// A page fills its page control's display area, the part inside the border
+// and below the tabs, but for its top edge, which lies this many pixels lower.
+inline constexpr int kPageTopBelowDisplayArea = 2;
 
 // The content scrolls by 8 pixels a line and by nine tenths of the visible
 // extent a page, so that a tenth of the old view stays in sight.

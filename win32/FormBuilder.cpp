@@ -60,15 +60,13 @@ HWND CreateChild(const NativeClass& native, std::string_view text, const Bounds&
 
 int IdOf(const FormControl& control) { return kFirstControlId + static_cast<int>(IndexOf(control.name)); }
 
-// The rectangle a page fills: the tab strip's display area, its top edge two
-// pixels below the row of tabs.
+// The rectangle a page fills: the tab strip's display area, as the strip
+// gives it for its client area, with the top edge moved down.
 RECT PageRect(HWND tabStrip) {
   RECT display;
   GetClientRect(tabStrip, &display);
   TabCtrl_AdjustRect(tabStrip, FALSE, &display);
-  RECT tab{};
-  TabCtrl_GetItemRect(tabStrip, 0, &tab);
-  display.top = tab.bottom + 2;
+  display.top += kPageTopBelowDisplayArea;
   return display;
 }
 

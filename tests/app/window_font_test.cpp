@@ -7,11 +7,11 @@
 #include <QFontInfo>
 #include <QLabel>
 
-#include <algorithm>
 #include <cstdlib>
 
 #include "FormDescription.h"
 #include "FormGeometry.h"
+#include "LabelWidths.h"
 #include "WindowTest.h"
 
 namespace {
@@ -24,9 +24,6 @@ const QString kFace = QStringLiteral("DejaVu Sans Condensed");
 const QString kWineSansSerif = QStringLiteral("/usr/share/wine/fonts/ms_sans_serif.ttf");
 
 QString Text(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
-
-// Within 8 % of the designed width, and 2 pixels for the narrowest labels.
-int Tolerance(int designedWidth) { return std::max(2, designedWidth * 8 / 100); }
 
 }  // namespace
 
@@ -55,7 +52,7 @@ class WindowFontTest : public QObject {
     QCOMPARE(form_->logicalDpiY(), 96);
     auto* label = Control<QLabel>(*form_, QTest::currentDataTag());
     QCOMPARE(label->text(), caption);
-    QVERIFY2(std::abs(label->width() - designedWidth) <= Tolerance(designedWidth),
+    QVERIFY2(std::abs(label->width() - designedWidth) <= kelbrin::LabelWidthTolerance(designedWidth),
              qPrintable(QStringLiteral("\"%1\" is %2 pixels wide in %3, designed %4")
                             .arg(caption)
                             .arg(label->width())

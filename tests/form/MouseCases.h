@@ -112,6 +112,8 @@ inline const std::vector<MouseCase>& Cases() {
       {"on the panel", kKagylok, "Edit14", {On("Panel1")}, kKagylok, "Edit14"},
       {"on the panel from the tab strip", kSajt, kTabStrip, {On("Panel1")}, kSajt, kTabStrip},
       {"on a page beside its controls", kViztarozo, "Edit5", {On(kViztarozo)}, kViztarozo, "Edit5"},
+      {"on a group box from the panel", kSajt, "Panel1", {On("GroupBox1")}, kSajt, "Panel1"},
+      {"on a label from a result box", kKagylok, "Edit15", {On("Label16")}, kKagylok, "Edit15"},
       // A press ends a button's press by a held Space, which then clicks nothing.
       {"into an input box while Space holds a button", kKagylok, "Button4",
        {KeyStep(HoldDown(kSpace)), On("Edit14"), KeyStep(LetGo(kSpace))}, kKagylok, "Edit14"},

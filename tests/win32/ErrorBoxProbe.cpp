@@ -1,6 +1,7 @@
 #include "ErrorBoxProbe.h"
 
 #include <chrono>
+#include <utility>
 
 #include "WindowLists.h"
 #include "WindowText.h"
@@ -13,10 +14,8 @@ constexpr wchar_t kDialogClass[] = L"#32770";
 constexpr int kMessageTextId = 0xFFFF;
 
 HWND FindBox(DWORD thread) {
-  for (const HWND window : WindowsOfThread(thread)) {
-    if (HasClass(window, kDialogClass) && IsWindowVisible(window)) return window;
-  }
-  return nullptr;
+  const std::vector<HWND> boxes = OpenBoxesOf(thread);
+  return boxes.empty() ? nullptr : boxes.front();
 }
 
 struct BoxControls {
@@ -47,7 +46,16 @@ std::vector<HWND> DisabledBeside(HWND box, DWORD thread) {
 
 }  // namespace
 
-ErrorBoxProbe::ErrorBoxProbe(DWORD thread) : watcher_([this, thread] { Answer(thread); }) {}
+std::vector<HWND> OpenBoxesOf(DWORD thread) {
+  std::vector<HWND> boxes;
+  for (const HWND window : WindowsOfThread(thread)) {
+    if (HasClass(window, kDialogClass) && IsWindowVisible(window)) boxes.push_back(window);
+  }
+  return boxes;
+}
+
+ErrorBoxProbe::ErrorBoxProbe(DWORD thread, std::function<void(HWND box)> whileOpen)
+    : whileOpen_(std::move(whileOpen)), watcher_([this, thread] { Answer(thread); }) {}
 
 ErrorBoxProbe::~ErrorBoxProbe() { Seen(); }
 
@@ -73,6 +81,7 @@ void ErrorBoxProbe::Answer(DWORD thread) {
   GetDlgItemTextW(box, kMessageTextId, text, 1024);
   seen_ = {true, WindowTextOf(box), text, GetWindow(box, GW_OWNER), controls.buttons, controls.showsErrorIcon,
            DisabledBeside(box, thread)};
+  if (whileOpen_) whileOpen_(box);
   PostMessageW(box, WM_COMMAND, IDOK, 0);
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 // Answers the next message box of a thread from a second thread: watches for
-// it, reads what it shows and presses its OK button. The box runs its own loop
-// on the window's thread, so only another thread can read it while it is open.
+// it, reads what it shows, does what a test wants done while it is open and
+// presses its OK button. The box runs its own loop on the window's thread, so
+// only another thread can read it while it is open.
 
 #include <windows.h>
 
 #include <atomic>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -22,12 +24,16 @@ struct SeenBox {
   std::vector<HWND> disabled;  // the thread's other shown top-level windows that were disabled meanwhile
 };
 
+// The message boxes open on `thread`.
+std::vector<HWND> OpenBoxesOf(DWORD thread);
+
 class ErrorBoxProbe {
  public:
-  // Starts watching `thread` for a message box. Should none be found within
-  // ten seconds, a quit request ends whatever modal loop the thread is in, so
-  // that a box the probe cannot see never holds a test up.
-  explicit ErrorBoxProbe(DWORD thread);
+  // Starts watching `thread` for a message box; once one is open, `whileOpen`
+  // runs on the probe's thread with the box, before OK is pressed. Should none
+  // be found within ten seconds, a quit request ends whatever modal loop the
+  // thread is in, so that a box the probe cannot see never holds a test up.
+  explicit ErrorBoxProbe(DWORD thread, std::function<void(HWND box)> whileOpen = {});
   ~ErrorBoxProbe();
   ErrorBoxProbe(const ErrorBoxProbe&) = delete;
   ErrorBoxProbe& operator=(const ErrorBoxProbe&) = delete;
@@ -39,6 +45,7 @@ class ErrorBoxProbe {
  private:
   void Answer(DWORD thread);
 
+  std::function<void(HWND box)> whileOpen_;
   SeenBox seen_;
   std::atomic<bool> stop_ = false;
   std::thread watcher_;

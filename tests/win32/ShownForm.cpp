@@ -29,6 +29,13 @@ bool PumpUntil(TForm1& form, const std::function<bool()>& done, std::chrono::mil
   return true;
 }
 
+void PumpFor(TForm1& form, std::chrono::milliseconds duration) {
+  const auto end = std::chrono::steady_clock::now() + duration;
+  while (std::chrono::steady_clock::now() < end) {
+    if (!HandleWaiting(form)) MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+  }
+}
+
 void PumpUntilQuiet(TForm1& form) {
   constexpr auto kQuiet = 150ms;
   const auto end = std::chrono::steady_clock::now() + 3s;

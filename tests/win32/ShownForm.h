@@ -29,6 +29,8 @@ void PumpUntilQuiet(TForm1& form);
 // Handles messages until the loop's quit request; its exit code, or nothing
 // when `deadline` passes first.
 std::optional<WPARAM> PumpUntilQuit(TForm1& form, std::chrono::milliseconds deadline = 5s);
+// Handles messages as they come for `duration`.
+void PumpFor(TForm1& form, std::chrono::milliseconds duration);
 
 // The application window and the main window it owns, shown as the program
 // shows them: normally, unless a test asks for another show command.

@@ -52,14 +52,14 @@ std::vector<WORD> ModifierKeys(const Modifiers& modifiers) {
 
 void Send(std::vector<INPUT> inputs) { SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT)); }
 
-void GoDown(const Key& key, std::vector<INPUT>& inputs) {
-  for (const WORD modifier : ModifierKeys(key.modifiers)) inputs.push_back(KeyInput(modifier, false));
-  inputs.push_back(KeyInput(VirtualKeyOf(key), false));
+void GoDown(WORD virtualKey, const Modifiers& modifiers, std::vector<INPUT>& inputs) {
+  for (const WORD modifier : ModifierKeys(modifiers)) inputs.push_back(KeyInput(modifier, false));
+  inputs.push_back(KeyInput(virtualKey, false));
 }
 
-void ComeUp(const Key& key, std::vector<INPUT>& inputs) {
-  inputs.push_back(KeyInput(VirtualKeyOf(key), true));
-  const std::vector<WORD> held = ModifierKeys(key.modifiers);
+void ComeUp(WORD virtualKey, const Modifiers& modifiers, std::vector<INPUT>& inputs) {
+  inputs.push_back(KeyInput(virtualKey, true));
+  const std::vector<WORD> held = ModifierKeys(modifiers);
   for (auto it = held.rbegin(); it != held.rend(); ++it) inputs.push_back(KeyInput(*it, true));
 }
 
@@ -77,21 +77,30 @@ INPUT MovedOff() {
 
 void Type(const Key& key) { Give(key); }
 
+void PressKey(WORD virtualKey, Modifiers modifiers) {
+  std::vector<INPUT> inputs;
+  GoDown(virtualKey, modifiers, inputs);
+  ComeUp(virtualKey, modifiers, inputs);
+  Send(std::move(inputs));
+}
+
 void Give(const Stroke& stroke) {
+  const WORD virtualKey = VirtualKeyOf(stroke.key);
+  const Modifiers& modifiers = stroke.key.modifiers;
   std::vector<INPUT> inputs;
   switch (stroke.motion) {
     case Motion::Type:
-      GoDown(stroke.key, inputs);
-      ComeUp(stroke.key, inputs);
+      GoDown(virtualKey, modifiers, inputs);
+      ComeUp(virtualKey, modifiers, inputs);
       break;
     case Motion::Down:
-      GoDown(stroke.key, inputs);
+      GoDown(virtualKey, modifiers, inputs);
       break;
     case Motion::Repeat:
-      inputs.push_back(KeyInput(VirtualKeyOf(stroke.key), false));
+      inputs.push_back(KeyInput(virtualKey, false));
       break;
     case Motion::Up:
-      ComeUp(stroke.key, inputs);
+      ComeUp(virtualKey, modifiers, inputs);
       break;
   }
   Send(std::move(inputs));
@@ -122,6 +131,14 @@ void TurnWheelAt(POINT onScreen, bool horizontal, int units) {
   inputs[0].mi.mouseData = static_cast<DWORD>(horizontal ? units : -units);
   inputs[1] = MovedOff();
   SendInput(2, inputs, sizeof(INPUT));
+}
+
+POINT MiddleOf(HWND window) {
+  RECT client;
+  GetClientRect(window, &client);
+  POINT middle{client.right / 2, client.bottom / 2};
+  ClientToScreen(window, &middle);
+  return middle;
 }
 
 }  // namespace kelbrin::win32_test

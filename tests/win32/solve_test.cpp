@@ -28,14 +28,6 @@ std::string_view Expected(const solve_cases::Texts& texts, std::string_view cont
   return ControlNamed(control).text;
 }
 
-POINT MiddleOf(HWND window) {
-  RECT client;
-  GetClientRect(window, &client);
-  POINT middle{client.right / 2, client.bottom / 2};
-  ClientToScreen(window, &middle);
-  return middle;
-}
-
 class SolveTableTest : public testing::TestWithParam<SolveCase> {};
 
 TEST_P(SolveTableTest, WritesTheOutputsAndShowsTheBox) {

@@ -1,49 +1,33 @@
 // The Windows window as built from the description: places and sizes, the
-// font, the labels that name the edit boxes, result boxes drawn like input
-// boxes, and labels that follow their text.
+// pages in the tab strip's display area, the labels at their places as wide
+// as their captions, the font, the labels that name the edit boxes, result
+// boxes drawn like input boxes, and labels that follow their text.
 
 #include <gtest/gtest.h>
 
+#include <windows.h>
+#include <commctrl.h>
+
+#include <cstdlib>
 #include <string>
 
+#include "ControlGeometry.h"
 #include "DensityScaling.h"
 #include "FormDescription.h"
+#include "FormMetrics.h"
+#include "LabelWidths.h"
 #include "ShownForm.h"
 #include "WideText.h"
+#include "WindowText.h"
 
 namespace kelbrin::win32_test {
 namespace {
 
-RECT PlaceInParent(HWND window) {
-  RECT rect;
-  GetWindowRect(window, &rect);
-  MapWindowPoints(nullptr, GetParent(window), reinterpret_cast<POINT*>(&rect), 2);
-  return rect;
-}
-
-HFONT FontOf(HWND window) { return reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0)); }
-
-struct TextMeasure {
-  int width;
-  int height;      // of the text itself
-  int lineHeight;  // of the font
-};
-
-TextMeasure Measure(HWND window, const wchar_t* text) {
-  HDC dc = GetDC(window);
-  const HGDIOBJ previous = SelectObject(dc, FontOf(window));
-  SIZE size{};
-  GetTextExtentPoint32W(dc, text, static_cast<int>(wcslen(text)), &size);
-  TEXTMETRICW metrics{};
-  GetTextMetricsW(dc, &metrics);
-  SelectObject(dc, previous);
-  ReleaseDC(window, dc);
-  return {size.cx, size.cy, metrics.tmHeight};
-}
-
 class WindowFormTest : public testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(form_.IsForeground()) << "the window did not become the foreground window"; }
+  // The height of the text "0" in the window font, by which the layout scales.
+  int TextHeight() { return Measure(form_->Control("Edit1"), L"0").height; }
   ShownForm form_;
 };
 
@@ -63,16 +47,54 @@ TEST_F(WindowFormTest, UsesTheDesignedFont) {
 // Each control where the description puts it, in the font's scale; an edit
 // box as high as its font's line plus 8 pixels.
 TEST_F(WindowFormTest, PlacesEveryControlAsDescribed) {
-  const TextMeasure zero = Measure(form_->Control("Edit1"), L"0");
-  const int textHeight = zero.height;
-  const int lineHeight = zero.lineHeight;
+  const int textHeight = TextHeight();
+  const int lineHeight = Measure(form_->Control("Edit1"), L"0").lineHeight;
   for (const FormControl& control : kFormControls) {
     if (control.kind == ControlClass::TabSheet || control.kind == ControlClass::Label) continue;
-    Bounds want =
-        textHeight == kForm1.designTextHeight ? control.bounds : ScaleToTextHeight(control.bounds, textHeight);
+    Bounds want = InFont(control.bounds, textHeight);
     if (control.kind == ControlClass::Edit) want.height = lineHeight + 8;
-    const RECT got = PlaceInParent(form_->Control(control.name));
-    EXPECT_EQ((Bounds{got.left, got.top, got.right - got.left, got.bottom - got.top}), want) << control.name;
+    EXPECT_EQ(BoundsOf(PlaceInParent(form_->Control(control.name))), want) << control.name;
+  }
+}
+
+// A page fills the display area the tab strip gives for its client area, all
+// but the top two pixels.
+TEST_F(WindowFormTest, PagesFillTheDisplayAreaBelowItsTop) {
+  const HWND strip = form_->Control("PageControl1");
+  RECT display;
+  GetClientRect(strip, &display);
+  SendMessageW(strip, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&display));
+  const Bounds want{display.left, display.top + kPageTopBelowDisplayArea, display.right - display.left,
+                    display.bottom - display.top - kPageTopBelowDisplayArea};
+  for (const FormControl& page : kFormControls) {
+    if (page.kind != ControlClass::TabSheet) continue;
+    const HWND window = form_->Control(page.name);
+    EXPECT_EQ(GetParent(window), strip) << page.name;
+    EXPECT_EQ(BoundsOf(PlaceInParent(window)), want) << page.name;
+  }
+}
+
+// Every label where the description puts it, in the font's scale, as wide as
+// its caption measures in the window font and a line high; in the designed
+// font, also about as wide as designed.
+TEST_F(WindowFormTest, LabelsStandAtTheirPlacesAsWideAsTheirCaptions) {
+  const int textHeight = TextHeight();
+  for (const FormControl& label : kFormControls) {
+    if (label.kind != ControlClass::Label) continue;
+    const HWND window = form_->Control(label.name);
+    const Bounds got = BoundsOf(PlaceInParent(window));
+    const Bounds place = InFont(label.bounds, textHeight);
+    EXPECT_EQ(got.left, place.left) << label.name;
+    EXPECT_EQ(got.top, place.top) << label.name;
+    const std::wstring caption = WindowTextOf(window);
+    EXPECT_EQ(Narrow(caption), label.text) << label.name;
+    const TextMeasure measured = Measure(window, caption);
+    EXPECT_EQ(got.width, measured.width) << label.name << " \"" << label.text << "\"";
+    EXPECT_EQ(got.height, measured.lineHeight) << label.name;
+    if (textHeight != kForm1.designTextHeight) continue;
+    EXPECT_LE(std::abs(got.width - label.bounds.width), LabelWidthTolerance(label.bounds.width))
+        << label.name << " \"" << label.text << "\" is " << got.width << " pixels wide, designed "
+        << label.bounds.width;
   }
 }
 
@@ -103,7 +125,7 @@ TEST_F(WindowFormTest, LabelsTakeTheSizeOfTheirText) {
   const std::wstring text = L"Kör sugara: 3.81971863420549 és még valami";
   form_->Texts().SetText("Label5", Narrow(text));
   const RECT place = PlaceInParent(label);
-  const TextMeasure extent = Measure(label, text.c_str());
+  const TextMeasure extent = Measure(label, text);
   EXPECT_EQ(place.right - place.left, extent.width);
   EXPECT_EQ(place.bottom - place.top, extent.lineHeight);
   EXPECT_EQ(place.left, left) << "the left edge stays";
