@@ -65,7 +65,9 @@ inline constexpr Along End(int before = 0) { return {before, true}; }
 // no turn on.
 inline constexpr std::string_view kPage = "TabSheet3";
 
-inline constexpr Size kBothBars{300, 200};
+// Low enough for both bars, high enough that every control a row focuses
+// shows whole with the view at the start, so that focusing it scrolls nothing.
+inline constexpr Size kBothBars{300, 240};
 inline constexpr Size kVerticalBar{600, 300};
 inline constexpr Size kHorizontalBar{500, 400};
 inline constexpr Size kNoBar{800, 600};
