@@ -1,8 +1,9 @@
 """The windows on an X display with a window manager, seen and driven from
 outside through the X server, as a user's desktop would: which windows are
 managed, under which title and for which process, where they and their frames
-are, asking one to close as the window manager's close button does, keys and
-clicks through XTEST, and whether a window still answers a ping.
+are, asking one to close as the window manager's close button does, resizing
+one as a drag of its frame does, keys, typed texts and clicks through XTEST,
+the text on the clipboard, and whether a window still answers a ping.
 
 Windows are named by their ids. Each question about them goes over a
 connection of its own: a window can vanish between two questions, and the X
@@ -44,6 +45,13 @@ def send_client_message(connection, window_id, kind, data, to_root=False):
     connection.flush()
 
 
+def keysym_of(character):
+    """The X keysym of a character: Latin-1's are their own code points, every
+    other character is 0x1000000 plus its code point."""
+    code = ord(character)
+    return code if 0x20 <= code <= 0x7E or 0xA0 <= code <= 0xFF else 0x1000000 + code
+
+
 def screen_geometry(connection, window):
     place = connection.screen().root.translate_coords(window, 0, 0)
     size = window.get_geometry()
@@ -55,6 +63,7 @@ class Desktop:
         self.name = name
         self.input = None
         self.stamp = 0  # of the last ping
+        self.typed = {}  # the key of each character bound by bind_characters: (keycode, with Shift)
 
     def __enter__(self):
         return self
@@ -132,15 +141,47 @@ class Desktop:
         with connection_to(self.name) as connection:
             return connection.create_resource_object("window", window_id).get_attributes().map_state == X.IsViewable
 
+    def active_window(self):
+        """The window the window manager has made active (_NET_ACTIVE_WINDOW), or None."""
+        with connection_to(self.name) as connection:
+            active = connection.screen().root.get_full_property(connection.intern_atom("_NET_ACTIVE_WINDOW"),
+                                                                 X.AnyPropertyType)
+            return active.value[0] if active and active.value[0] else None
+
+    def clipboard_text(self, seconds):
+        """The text on the clipboard (the CLIPBOARD selection, asked for as
+        UTF8_STRING), or None when nobody holds it or its holder does not
+        answer within SECONDS."""
+        with connection_to(self.name) as connection:
+            atom = connection.intern_atom
+            requestor = connection.screen().root.create_window(0, 0, 1, 1, 0, X.CopyFromParent)
+            requestor.convert_selection(atom("CLIPBOARD"), atom("UTF8_STRING"), atom("KELBRIN_CLIPBOARD"),
+                                        X.CurrentTime)
+            connection.flush()
+            deadline = time.monotonic() + seconds
+            while time.monotonic() < deadline:
+                while connection.pending_events():
+                    event = connection.next_event()
+                    if event.type != X.SelectionNotify:
+                        continue
+                    if event.property == X.NONE:
+                        return None
+                    text = requestor.get_full_property(atom("KELBRIN_CLIPBOARD"), X.AnyPropertyType)
+                    return bytes(text.value).decode(errors="replace") if text else ""
+                time.sleep(0.01)
+            return None
+
     # Acting -------------------------------------------------------------------
 
     def connection(self):
         """The connection input goes through; it hears the answers to pings."""
         if self.input is None:
             self.input = display.Display(self.name)
-            # Qt answers a ping on the root window with StructureNotify and
-            # SubstructureRedirect, so the answer reaches who selects the former.
-            self.input.screen().root.change_attributes(event_mask=X.StructureNotifyMask)
+            # The answer to a ping is sent to the root window for those who
+            # select one of its masks: Qt's with StructureNotify and
+            # SubstructureRedirect, wine's with SubstructureNotify and
+            # SubstructureRedirect, the latter being the window manager's alone.
+            self.input.screen().root.change_attributes(event_mask=X.StructureNotifyMask | X.SubstructureNotifyMask)
         return self.input
 
     def close_window(self, window_id):
@@ -183,6 +224,15 @@ class Desktop:
                             to_root=True)
         self.connection().sync()
 
+    def resize(self, window_id, width, height):
+        """Asks the window manager to give the window WIDTH x HEIGHT, as a drag
+        of its frame's corner does (_NET_MOVERESIZE_WINDOW, from a pager, so
+        that the request counts as the user's)."""
+        width_and_height, from_pager = 1 << 10 | 1 << 11, 2 << 12
+        send_client_message(self.connection(), window_id, "_NET_MOVERESIZE_WINDOW",
+                            [width_and_height | from_pager, 0, 0, width, height], to_root=True)
+        self.connection().sync()
+
     def key(self, modifiers, name):
         """Presses and releases the key NAME (an X keysym name) with MODIFIERS held."""
         connection = self.connection()
@@ -194,6 +244,54 @@ class Desktop:
         xtest.fake_input(connection, X.KeyRelease, code)
         for c in reversed(codes):
             xtest.fake_input(connection, X.KeyRelease, c)
+        connection.sync()
+
+    def bind_characters(self, characters):
+        """Gives each of CHARACTERS that no key of the keyboard types a key of
+        its own, two to a key (without and with Shift), on keycodes the
+        keyboard leaves unused, so that `type_text` can type them as a user's
+        keyboard would. A program reads the keyboard as it starts: bind before
+        starting it."""
+        connection = self.connection()
+        first, last = connection.display.info.min_keycode, connection.display.info.max_keycode
+        mapping = connection.get_keyboard_mapping(first, last - first + 1)
+        unused = [first + at for at, keysyms in enumerate(mapping) if not any(keysyms)]
+        missing = [c for c in dict.fromkeys(characters) if c not in self.typed and self.key_of(c) is None]
+        pairs = [missing[at:at + 2] for at in range(0, len(missing), 2)]
+        if len(pairs) > len(unused):
+            raise ValueError(f"{len(missing)} characters to bind, and {len(unused)} unused keys for them")
+        for keycode, pair in zip(unused, pairs):
+            keysyms = [keysym_of(c) for c in pair * (2 // len(pair))]
+            connection.change_keyboard_mapping(keycode, [tuple(keysyms + [X.NoSymbol] * (len(mapping[0]) - 2))])
+            for shifted, c in enumerate(pair):
+                self.typed[c] = (keycode, bool(shifted))
+        connection.sync()
+
+    def key_of(self, character):
+        """The key that types CHARACTER, as (keycode, with Shift), or None."""
+        if character in self.typed:
+            return self.typed[character]
+        for keycode, index in self.connection().keysym_to_keycodes(keysym_of(character)):
+            if index in (0, 1):
+                return keycode, index == 1
+        return None
+
+    def type_text(self, text):
+        """Types TEXT key by key; a character without a key (see
+        `bind_characters`) raises."""
+        connection = self.connection()
+        shift = connection.keysym_to_keycode(XK.string_to_keysym("Shift_L"))
+        for character in text:
+            found = self.key_of(character)
+            if found is None:
+                raise ValueError(f"no key types {character!r}")
+            keycode, shifted = found
+            if shifted:
+                xtest.fake_input(connection, X.KeyPress, shift)
+            xtest.fake_input(connection, X.KeyPress, keycode)
+            xtest.fake_input(connection, X.KeyRelease, keycode)
+            if shifted:
+                xtest.fake_input(connection, X.KeyRelease, shift)
         connection.sync()
 
     def click(self, window_id, x, y, button, pid):

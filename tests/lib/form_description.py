@@ -6,6 +6,7 @@ again:
     description.applicationTitle                  # the error boxes' caption
     description.window.caption, description.window.outer.width
     [control.name for control in description.controls if control.kind == "Edit"]
+    accelerator(description.controls[0].text)    # "k", the key of "&Kilép"
 
 The build writes it (FormDescription.json, by form/tools) from the one table
 the windows are built from; every field keeps its name there
@@ -26,6 +27,21 @@ from types import SimpleNamespace
 from build import ROOT, build_preset
 
 TREE = ROOT / "build" / "form-description"
+
+
+def accelerator(caption):
+    """The key of the character that "&" marks in CAPTION, in lower case, or
+    None: "&&" is a literal "&", an "&" at the end marks nothing, and of
+    several marks the last counts."""
+    marked, at = None, 0
+    while at < len(caption) - 1:
+        if caption[at] == "&":
+            if caption[at + 1] != "&":
+                marked = caption[at + 1].lower()
+            at += 2
+        else:
+            at += 1
+    return marked
 
 
 def load(path):
