@@ -94,10 +94,25 @@ LRESULT Application::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
 
 // Handlers ------------------------------------------------------------------
 
+// Minimize and Restore are carried out here, also while an error box has the
+// application disabled, where the default handling refuses them: a desktop
+// whose window manager keeps the windows' states (wine's on X) has minimized
+// or restored the taskbar entry on its side already, and a refusal would leave
+// the two out of step, with the main window hidden for good.
 bool Application::OnSysCommand(WPARAM command) {
-  if ((command & 0xFFF0) != SC_CLOSE) return false;
-  CloseMainWindow();
-  return true;
+  switch (command & 0xFFF0) {
+    case SC_MINIMIZE:
+      ShowWindow(Handle(), SW_MINIMIZE);
+      return true;
+    case SC_RESTORE:
+      ShowWindow(Handle(), SW_RESTORE);
+      return true;
+    case SC_CLOSE:
+      CloseMainWindow();
+      return true;
+    default:
+      return false;
+  }
 }
 
 // However the application is minimized or restored (its menu, the taskbar, a

@@ -36,14 +36,6 @@ BoxControls ControlsOf(HWND box) {
   return controls;
 }
 
-std::vector<HWND> DisabledBeside(HWND box, DWORD thread) {
-  std::vector<HWND> disabled;
-  for (const HWND window : WindowsOfThread(thread)) {
-    if (window != box && IsWindowVisible(window) && !IsWindowEnabled(window)) disabled.push_back(window);
-  }
-  return disabled;
-}
-
 }  // namespace
 
 std::vector<HWND> OpenBoxesOf(DWORD thread) {
@@ -79,8 +71,7 @@ void ErrorBoxProbe::Answer(DWORD thread) {
   const BoxControls controls = ControlsOf(box);
   wchar_t text[1024] = {};
   GetDlgItemTextW(box, kMessageTextId, text, 1024);
-  seen_ = {true, WindowTextOf(box), text, GetWindow(box, GW_OWNER), controls.buttons, controls.showsErrorIcon,
-           DisabledBeside(box, thread)};
+  seen_ = {true, WindowTextOf(box), text, GetWindow(box, GW_OWNER), controls.buttons, controls.showsErrorIcon};
   if (whileOpen_) whileOpen_(box);
   PostMessageW(box, WM_COMMAND, IDOK, 0);
 }

@@ -21,7 +21,6 @@ struct SeenBox {
   HWND owner = nullptr;
   int buttons = 0;         // push buttons in the box
   bool errorIcon = false;  // the icon shown is the system's error icon
-  std::vector<HWND> disabled;  // the thread's other shown top-level windows that were disabled meanwhile
 };
 
 // The message boxes open on `thread`.

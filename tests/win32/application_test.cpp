@@ -190,19 +190,51 @@ TEST_F(ApplicationTest, AgreesToTheSessionsEndAndEndsWithIt) {
 }
 
 TEST_F(ApplicationTest, IsDisabledWhileAnErrorBoxIsOpen) {
-  ErrorBoxProbe probe(GetCurrentThreadId());
+  bool applicationEnabled = true;
+  bool mainEnabled = true;
+  ErrorBoxProbe probe(GetCurrentThreadId(), [&](HWND) {
+    applicationEnabled = IsWindowEnabled(app()) != FALSE;
+    mainEnabled = IsWindowEnabled(main()) != FALSE;
+  });
   HandleReportingErrors([]() -> LRESULT { throw std::runtime_error("boom"); });
   const SeenBox& box = probe.Seen();
   ASSERT_TRUE(box.found);
   EXPECT_EQ(box.owner, main()) << "owned by the window that was active";
-  std::vector<HWND> disabled = box.disabled;
-  std::sort(disabled.begin(), disabled.end());
-  std::vector<HWND> windows{main(), app()};
-  std::sort(windows.begin(), windows.end());
-  EXPECT_EQ(disabled, windows) << "every window of the program is disabled while the box is open";
+  EXPECT_FALSE(applicationEnabled) << "every window of the program is disabled while the box is open";
+  EXPECT_FALSE(mainEnabled);
   EXPECT_TRUE(IsWindowEnabled(app())) << "and enabled again after";
   EXPECT_TRUE(IsWindowEnabled(main()));
 }
+
+// The taskbar entry minimized or restored while an error box has the
+// application disabled, as a desktop that keeps the windows' states does it:
+// the main window follows all the same, and the box stays to be answered.
+struct UnderBoxCase {
+  const char* name;
+  bool minimizedBefore;
+  UINT command;
+};
+
+void PrintTo(const UnderBoxCase& c, std::ostream* out) { *out << c.name; }
+
+class UnderBoxTest : public ApplicationTest, public testing::WithParamInterface<UnderBoxCase> {};
+
+TEST_P(UnderBoxTest, TheMainWindowFollowsTheTaskbarEntry) {
+  const UnderBoxCase& c = GetParam();
+  if (c.minimizedBefore) Command(app(), SC_MINIMIZE);
+  ErrorBoxProbe probe(GetCurrentThreadId(), [this, &c](HWND) { SendMessageW(app(), WM_SYSCOMMAND, c.command, 0); });
+  HandleReportingErrors([]() -> LRESULT { throw std::runtime_error("boom"); });
+  ASSERT_TRUE(probe.Seen().found);
+  PumpUntilQuiet(form_.form());
+  const bool minimized = c.command == SC_MINIMIZE;
+  EXPECT_EQ(IsIconic(app()) != FALSE, minimized);
+  EXPECT_EQ(IsWindowVisible(main()) != FALSE, !minimized);
+}
+
+INSTANTIATE_TEST_SUITE_P(Gestures, UnderBoxTest,
+                         testing::Values(UnderBoxCase{"Restored", true, SC_RESTORE},
+                                         UnderBoxCase{"Minimized", false, SC_MINIMIZE}),
+                         [](const testing::TestParamInfo<UnderBoxCase>& info) { return std::string(info.param.name); });
 
 // Any window procedure of the program: a message whose handler throws.
 constexpr UINT kThrow = WM_APP + 1;
