@@ -16,7 +16,7 @@ import subprocess
 import time
 from contextlib import contextmanager
 
-from Xlib import X, XK, display, protocol
+from Xlib import X, XK, display, error, protocol
 from Xlib.ext import xtest
 
 # A window the window manager manages: its id, the process that owns it (None
@@ -111,10 +111,14 @@ class Desktop:
             return screen_geometry(connection, window.query_tree().parent)
 
     def states(self, window_id):
-        """The names of the window's _NET_WM_STATE atoms, such as _NET_WM_STATE_HIDDEN."""
+        """The names of the window's _NET_WM_STATE atoms, such as _NET_WM_STATE_HIDDEN;
+        none once the window is gone."""
         with connection_to(self.name) as connection:
             window = connection.create_resource_object("window", window_id)
-            states = window.get_full_property(connection.intern_atom("_NET_WM_STATE"), X.AnyPropertyType)
+            try:
+                states = window.get_full_property(connection.intern_atom("_NET_WM_STATE"), X.AnyPropertyType)
+            except error.BadWindow:
+                return set()
             return {connection.get_atom_name(atom) for atom in (states.value if states else [])}
 
     def transient_for(self, window_id):

@@ -27,6 +27,8 @@ A target has:
     start(number)            the program started (program.Program), its window managed
     windows(program)         its windows, as ProgramWindows; fails on any it must not have
     check(monkey, main)      what to check after a burst, beyond what every target checks
+    show_hidden(monkey)      brings back a main window that the program keeps hidden as it
+                             should (a minimized application); False when none is
     check_after_stream       None, or check_after_stream(monkey, main): the last check
                              before the window is closed, on a program started anew
                              if the stream had just closed it
@@ -221,7 +223,8 @@ class Monkey:
             main = self.main_window()
             if main is not None:
                 return main
-            time.sleep(0.05)
+            if not self.target.show_hidden(self):
+                time.sleep(0.05)
         raise self.program.failure(f"the window is gone while the program runs; managed: {self.managed()}")
 
     def managed(self):
@@ -286,8 +289,20 @@ class Monkey:
             main = self.window_or_exit()
         if self.target.check_after_stream is not None:
             self.target.check_after_stream(self, main)
-        self.program.check_ended(self.desktop.close_until_ended(main, self.program.process, 30),
-                                 "its window was closed", 30)
+        self.program.check_ended(self.close_until_ended(main, 30), "its window was closed", 30)
+
+    def close_until_ended(self, main, seconds):
+        """The program's exit status once its window was closed as the window
+        manager's close button does, or None after SECONDS. An error box that
+        input taken in earlier opens meanwhile is answered first: a window
+        under a box takes no close."""
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            self.dismiss_boxes()
+            status = self.desktop.close_until_ended(main, self.program.process, 1)
+            if status is not None:
+                return status
+        return None
 
     def run(self, seconds):
         """Bursts for SECONDS, then the window closed; returns the number of bursts."""
