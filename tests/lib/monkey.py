@@ -31,7 +31,9 @@ A target has:
                              should (a minimized application); False when none is
     check_after_stream       None, or check_after_stream(monkey, main): the last check
                              before the window is closed, on a program started anew
-                             if the stream had just closed it
+                             if the stream had just closed it; returns the main
+                             window, which is another if it had to start the
+                             program again
 """
 
 import collections
@@ -288,7 +290,7 @@ class Monkey:
             self.restart()
             main = self.window_or_exit()
         if self.target.check_after_stream is not None:
-            self.target.check_after_stream(self, main)
+            main = self.target.check_after_stream(self, main)
         self.program.check_ended(self.close_until_ended(main, 30), "its window was closed", 30)
 
     def close_until_ended(self, main, seconds):
