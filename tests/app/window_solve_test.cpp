@@ -20,15 +20,10 @@
 
 namespace {
 
+using kelbrin::solve_cases::ExpectedText;
 using kelbrin::solve_cases::SolveCase;
 
 QString TextOf(TForm1& form, std::string_view name) { return QString::fromStdString(form.Texts().Text(name)); }
-
-std::string_view Expected(const kelbrin::solve_cases::Texts& texts, std::string_view control) {
-  for (const auto& [name, text] : texts)
-    if (name == control) return text;
-  return kelbrin::ControlNamed(control).text;
-}
 
 }  // namespace
 
@@ -65,9 +60,9 @@ class WindowSolveTest : public QObject {
       QCOMPARE(seen.text, kelbrin::ToQString(c.boxText));
       if (!c.boxText.empty()) QCOMPARE(seen.caption, kelbrin::ToQString(kelbrin::kApplicationTitle));
       for (const kelbrin::OutputControl& output : puzzle.outputs)
-        QCOMPARE(TextOf(*form_, output.control), kelbrin::ToQString(Expected(c.outputs, output.control)));
+        QCOMPARE(TextOf(*form_, output.control), kelbrin::ToQString(ExpectedText(c.outputs, output.control)));
       for (const kelbrin::InputControl& input : puzzle.inputs)
-        QCOMPARE(TextOf(*form_, input.control), kelbrin::ToQString(Expected(c.inputs, input.control)));
+        QCOMPARE(TextOf(*form_, input.control), kelbrin::ToQString(ExpectedText(c.inputs, input.control)));
       QTRY_COMPARE(FocusName(), kelbrin::ToQString(c.button));  // also after the box's OK
       QVERIFY(form_->isVisible());
     }

@@ -16,6 +16,8 @@
 #include <utility>
 #include <vector>
 
+#include "FormDescription.h"
+
 namespace kelbrin::solve_cases {
 
 using Texts = std::vector<std::pair<std::string_view, std::string_view>>;
@@ -30,6 +32,14 @@ struct SolveCase {
 
 // A failing row is named by its case, not printed as bytes.
 inline void PrintTo(const SolveCase& c, std::ostream* out) { *out << c.name; }
+
+// What CONTROL reads after the click: its text in TEXTS (a row's inputs or
+// outputs), else the window's starting text.
+inline std::string_view ExpectedText(const Texts& texts, std::string_view control) {
+  for (const auto& [name, text] : texts)
+    if (name == control) return text;
+  return ControlNamed(control).text;
+}
 
 inline const std::vector<SolveCase>& Cases() {
   static const std::vector<SolveCase> cases = {

@@ -18,6 +18,7 @@
 namespace kelbrin {
 namespace {
 
+using solve_cases::ExpectedText;
 using solve_cases::SolveCase;
 
 // Every edit box and label with its starting text, as a window shows them.
@@ -27,12 +28,6 @@ TextHolder StartingTexts() {
     if (control.kind == ControlClass::Edit || control.kind == ControlClass::Label) texts.SetText(control.name, control.text);
   }
   return texts;
-}
-
-std::string_view Expected(const solve_cases::Texts& texts, std::string_view control) {
-  for (const auto& [name, text] : texts)
-    if (name == control) return text;
-  return ControlNamed(control).text;
 }
 
 class SolveTableTest : public testing::TestWithParam<SolveCase> {};
@@ -53,9 +48,9 @@ TEST_P(SolveTableTest, WritesTheOutputsAndShowsTheBox) {
     EXPECT_EQ(box, c.boxText) << "run " << run;
     EXPECT_FALSE(closed);
     for (const OutputControl& output : puzzle.outputs)
-      EXPECT_EQ(texts.Text(output.control), Expected(c.outputs, output.control)) << output.control << ", run " << run;
+      EXPECT_EQ(texts.Text(output.control), ExpectedText(c.outputs, output.control)) << output.control << ", run " << run;
     for (const InputControl& input : puzzle.inputs)
-      EXPECT_EQ(texts.Text(input.control), Expected(c.inputs, input.control)) << input.control << " is left as typed";
+      EXPECT_EQ(texts.Text(input.control), ExpectedText(c.inputs, input.control)) << input.control << " is left as typed";
   }
 }
 

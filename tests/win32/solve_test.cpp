@@ -20,13 +20,8 @@
 namespace kelbrin::win32_test {
 namespace {
 
+using solve_cases::ExpectedText;
 using solve_cases::SolveCase;
-
-std::string_view Expected(const solve_cases::Texts& texts, std::string_view control) {
-  for (const auto& [name, text] : texts)
-    if (name == control) return text;
-  return ControlNamed(control).text;
-}
 
 class SolveTableTest : public testing::TestWithParam<SolveCase> {};
 
@@ -62,9 +57,9 @@ TEST_P(SolveTableTest, WritesTheOutputsAndShowsTheBox) {
     EXPECT_TRUE(PumpUntil(form.form(), [&] { return form.FocusedControl() == c.button; }))
         << "the focus is not on " << c.button << " but on '" << form.FocusedControl() << "', run " << run;
     for (const OutputControl& output : puzzle.outputs)
-      EXPECT_EQ(form->Texts().Text(output.control), Expected(c.outputs, output.control)) << output.control;
+      EXPECT_EQ(form->Texts().Text(output.control), ExpectedText(c.outputs, output.control)) << output.control;
     for (const InputControl& input : puzzle.inputs)
-      EXPECT_EQ(form->Texts().Text(input.control), Expected(c.inputs, input.control)) << input.control << " as typed";
+      EXPECT_EQ(form->Texts().Text(input.control), ExpectedText(c.inputs, input.control)) << input.control << " as typed";
     EXPECT_TRUE(IsWindowVisible(form->Handle()));
   }
 }
