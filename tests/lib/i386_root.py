@@ -230,15 +230,19 @@ def remove_tree(path):
 
 @contextlib.contextmanager
 def mounted(tree, binds=()):
-    """TREE with /proc, /sys, /dev, /dev/pts and /dev/shm of this namespace, a
-    /tmp of its own, and each folder of BINDS at its own path, for as long as
-    the block runs; unmounted in reverse order at its end. Only in a command of
-    `namespaced`: there the mounts vanish with the namespace even when nothing
-    unmounts them."""
+    """TREE with /proc, /sys and /dev of this namespace, a /tmp of its own,
+    and each folder of BINDS at its own path, for as long as the block runs;
+    unmounted in reverse order at its end. Only in a command of `namespaced`:
+    there the mounts vanish with the namespace even when nothing unmounts them.
+
+    /dev with everything mounted beneath it (/dev/pts, /dev/shm): in a
+    container or a throwaway root each device node may be a mount of its own
+    over an empty file, which a bind of /dev alone would show instead."""
     tree = Path(tree)
     with contextlib.ExitStack() as mounts:
-        for source in ["/proc", "/sys", "/dev", "/dev/pts", "/dev/shm"]:
+        for source in ["/proc", "/sys"]:
             mounts.enter_context(mount(["--bind", source], tree / source.lstrip("/")))
+        mounts.enter_context(mount(["--rbind", "/dev"], tree / "dev"))
         mounts.enter_context(mount(["-t", "tmpfs", "-o", "mode=1777", "tmpfs"], tree / "tmp"))
         for source in binds:
             mounts.enter_context(mount(["--bind", source], tree / Path(source).resolve().relative_to("/")))
@@ -252,7 +256,7 @@ def mount(arguments, target):
     try:
         yield
     finally:
-        run(["umount", target])
+        run(["umount", "--recursive", target])
 
 
 def shims(tree, names, folder):
