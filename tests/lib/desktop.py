@@ -33,15 +33,17 @@ def connection_to(name):
         connection.close()
 
 
-def send_client_message(connection, window_id, kind, data, to_root=False):
+def send_client_message(connection, window_id, kind, data, to_root=False, onerror=None):
     """Sends the client message KIND with DATA to the window, or to the window
-    manager about it through the root window."""
+    manager about it through the root window; an X error that answers it goes
+    to ONERROR."""
     window = connection.create_resource_object("window", window_id)
     event = protocol.event.ClientMessage(window=window, client_type=connection.intern_atom(kind), data=(32, data))
     if to_root:
-        connection.screen().root.send_event(event, event_mask=X.SubstructureRedirectMask | X.SubstructureNotifyMask)
+        connection.screen().root.send_event(event, event_mask=X.SubstructureRedirectMask | X.SubstructureNotifyMask,
+                                            onerror=onerror)
     else:
-        window.send_event(event, event_mask=0)
+        window.send_event(event, event_mask=0, onerror=onerror)
     connection.flush()
 
 
@@ -191,10 +193,16 @@ class Desktop:
     def close_window(self, window_id):
         """Asks the window to close, as the window manager's close button does.
         On a connection of its own: the window may be gone by the time the
-        request arrives, and the error that answers then concerns nobody."""
+        request arrives, and the error that answers then concerns nobody.
+
+        The connection is closed only once the server has carried the request
+        out: a server that sees a client hang up drops what it has not yet read
+        from it, and a request sent just before the close is then lost."""
         with connection_to(self.name) as connection:
             delete = connection.intern_atom("WM_DELETE_WINDOW")
-            send_client_message(connection, window_id, "WM_PROTOCOLS", [delete, X.CurrentTime, 0, 0, 0])
+            send_client_message(connection, window_id, "WM_PROTOCOLS", [delete, X.CurrentTime, 0, 0, 0],
+                                onerror=error.CatchError(error.BadWindow))
+            connection.sync()
 
     def close_until_ended(self, window_id, process, seconds):
         """PROCESS's exit status once it ended after its window was asked to
