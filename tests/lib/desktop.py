@@ -206,9 +206,10 @@ class Desktop:
 
     def close_until_ended(self, window_id, process, seconds):
         """PROCESS's exit status once it ended after its window was asked to
-        close, or None if it still runs after SECONDS. wine may drop a close
-        request that comes the moment the window shows, before it is active, so
-        the request is repeated every half second."""
+        close, or None if it still runs after SECONDS. The request is repeated
+        every half second: wine ignores one that comes while the window is
+        disabled, as it is while an error box that input before opened is
+        still on its way."""
         deadline = time.monotonic() + seconds
         while time.monotonic() < deadline:
             self.close_window(window_id)
