@@ -104,6 +104,13 @@ class BuiltWindow:
                         lambda: next((window.id for window in self.desktop.windows()
                                       if window.title == self.box_title and window.pid == pid), None), 10)
 
+    def minimized(self, program):
+        """Minimizes PROGRAM's main window; returns its taskbar entry, once that is minimized too."""
+        entry = self.taskbar_entry(program)
+        self.desktop.minimize(program.window)
+        wait_for("minimized taskbar entry", lambda: "_NET_WM_STATE_HIDDEN" in self.desktop.states(entry), 10)
+        return entry
+
     def press(self, window, key, effect, expected, seconds=30):
         """Types KEY ("Alt+M") once into WINDOW and returns EFFECT's first true
         answer; fails naming the key and EXPECTED when none comes within
@@ -154,9 +161,7 @@ class BuiltWindow:
     def check_minimize_and_restore(self):
         """Minimizing the main window hides it and minimizes the entry; activating the entry shows it again."""
         with self.started() as program:
-            entry = self.taskbar_entry(program)
-            self.desktop.minimize(program.window)
-            wait_for("minimized taskbar entry", lambda: "_NET_WM_STATE_HIDDEN" in self.desktop.states(entry), 10)
+            entry = self.minimized(program)
             wait_for("main window hidden", lambda: program.window not in self.desktop.titled(self.title), 10)
             self.desktop.activate(entry)
             wait_for("main window shown again",
@@ -169,9 +174,7 @@ class BuiltWindow:
     def check_entry_close_while_minimized(self):
         """Closing the taskbar entry while minimized ends the program with status 0."""
         with self.started() as program:
-            entry = self.taskbar_entry(program)
-            self.desktop.minimize(program.window)
-            wait_for("minimized taskbar entry", lambda: "_NET_WM_STATE_HIDDEN" in self.desktop.states(entry), 10)
+            entry = self.minimized(program)
             self.desktop.close_entry(entry)
             program.check_ended(ended_within(program, 30), "its minimized taskbar entry was closed", 30)
 
