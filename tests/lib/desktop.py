@@ -350,3 +350,17 @@ class Desktop:
                     return time.monotonic() - start
             time.sleep(0.005)
         return None
+
+    def has_input_focus(self, window_id):
+        """Whether the X server's input focus is the window or a window inside
+        it: the keys typed next go there."""
+        with connection_to(self.name) as connection:
+            window, root = connection.get_input_focus().focus, connection.screen().root
+            while window not in (X.NONE, X.PointerRoot, root):
+                if window.id == window_id:
+                    return True
+                try:
+                    window = window.query_tree().parent
+                except error.BadWindow:  # gone meanwhile
+                    return False
+            return False
