@@ -24,21 +24,21 @@ TEST_P(DecodeUtf8Test, Decodes) { EXPECT_EQ(DecodeUtf8(GetParam().text), GetPara
 
 using namespace std::string_view_literals;
 
-INSTANTIATE_TEST_SUITE_P(
-    WellFormed, DecodeUtf8Test,
-    testing::Values(DecodeCase{"empty", "", U""}, DecodeCase{"ascii", "Megold", U"Megold"},
-                    DecodeCase{"nul_inside", "a\0b"sv, std::u32string(U"a\0b", 3)},
-                    DecodeCase{"two_bytes", "Kilép", U"Kilép"}, DecodeCase{"lowest_two_bytes", "\xC2\x80", U"\u0080"},
-                    DecodeCase{"highest_two_bytes", "\xDF\xBF", U"\u07FF"},
-                    DecodeCase{"lowest_three_bytes", "\xE0\xA0\x80", U"\u0800"},
-                    DecodeCase{"last_before_surrogates", "\xED\x9F\xBF", U"\uD7FF"},
-                    DecodeCase{"first_after_surrogates", "\xEE\x80\x80", U"\uE000"},
-                    DecodeCase{"euro_sign", "\xE2\x82\xAC", U"\u20AC"},
-                    DecodeCase{"highest_three_bytes", "\xEF\xBF\xBF", U"\uFFFF"},
-                    DecodeCase{"lowest_four_bytes", "\xF0\x90\x80\x80", U"\U00010000"},
-                    DecodeCase{"emoji", "\xF0\x9F\x98\x80", U"\U0001F600"},
-                    DecodeCase{"highest_scalar_value", "\xF4\x8F\xBF\xBF", U"\U0010FFFF"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(WellFormed, DecodeUtf8Test,
+                         testing::Values(DecodeCase{"empty", "", U""}, DecodeCase{"ascii", "Megold", U"Megold"},
+                                         DecodeCase{"nul_inside", "a\0b"sv, std::u32string(U"a\0b", 3)},
+                                         DecodeCase{"two_bytes", "Kilép", U"Kilép"},
+                                         DecodeCase{"lowest_two_bytes", "\xC2\x80", U"\u0080"},
+                                         DecodeCase{"highest_two_bytes", "\xDF\xBF", U"\u07FF"},
+                                         DecodeCase{"lowest_three_bytes", "\xE0\xA0\x80", U"\u0800"},
+                                         DecodeCase{"last_before_surrogates", "\xED\x9F\xBF", U"\uD7FF"},
+                                         DecodeCase{"first_after_surrogates", "\xEE\x80\x80", U"\uE000"},
+                                         DecodeCase{"euro_sign", "\xE2\x82\xAC", U"\u20AC"},
+                                         DecodeCase{"highest_three_bytes", "\xEF\xBF\xBF", U"\uFFFF"},
+                                         DecodeCase{"lowest_four_bytes", "\xF0\x90\x80\x80", U"\U00010000"},
+                                         DecodeCase{"emoji", "\xF0\x9F\x98\x80", U"\U0001F600"},
+                                         DecodeCase{"highest_scalar_value", "\xF4\x8F\xBF\xBF", U"\U0010FFFF"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // An overlong form, a surrogate or a value above U+10FFFF is not a prefix of any
 // well-formed sequence after its lead byte, so each of its bytes is a subpart.
