@@ -10,7 +10,6 @@
 // unit labels come from the puzzle table, which the solve operations share.
 
 #include <algorithm>
-#include <span>
 #include <stdexcept>
 #include <string_view>
 
@@ -47,11 +46,7 @@ struct ClickAction {
 inline constexpr ClickAction kCloseWindow{ClickAction::Kind::CloseWindow, nullptr};
 
 // Runs the puzzle called `name` on the command line; an unknown name stops the compilation.
-consteval ClickAction Solves(std::string_view name) {
-  for (const Puzzle& puzzle : kPuzzles)
-    if (puzzle.name == name) return {ClickAction::Kind::SolvePuzzle, &puzzle};
-  throw std::invalid_argument("not a puzzle of the puzzle table");
-}
+consteval ClickAction Solves(std::string_view name) { return {ClickAction::Kind::SolvePuzzle, &PuzzleNamed(name)}; }
 
 struct FormControl {
   std::string_view name;
@@ -174,8 +169,6 @@ inline constexpr FormControl kFormControls[] = {
     form_entries::Button("Button4", "TabSheet3", {8, 136, 75, 25}, "&Megold", 3, Solves("kagylok")),
     form_entries::Panel("Panel1", {8, 312, 433, 25}, "", 2),
 };
-
-inline constexpr std::span<const FormControl> kForm1Controls = kFormControls;
 
 // The window itself. Its stored place and size are those of the outer frame.
 struct FormWindow {

@@ -119,7 +119,7 @@ std::string WindowJson(const FormWindow& window) {
 // One control a line, in the table's order, so that the file reads like the table.
 std::string DescriptionJson() {
   std::string controls;
-  for (const FormControl& control : kForm1Controls) {
+  for (const FormControl& control : kFormControls) {
     controls += controls.empty() ? "\n    " : ",\n    ";
     controls += ControlJson(control);
   }
