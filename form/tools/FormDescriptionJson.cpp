@@ -1,9 +1,10 @@
 // Writes the window description as JSON: the window's caption, stored place and
 // size, starting page and font, the extent of its content, the application
-// title, and every control with its fields and the key of its accelerator. The scripts that drive or check the window from outside (the
-// Windows checks, the monkey, the start-up benchmarks, the installed package's
-// look on the screen) read it instead of typing a place, a size or a caption
-// again, or parsing this C++.
+// title, and every control with its fields and the key of its accelerator. The
+// scripts that drive or check the window from outside (the Windows checks, the
+// monkey, the start-up benchmarks, the installed package's look on the screen)
+// read it instead of typing a place, a size or a caption again, or parsing
+// this C++.
 //
 // Every field is written under its name in the table, one line each, so that a
 // new field of FormControl or FormWindow is one more line here. What the rules

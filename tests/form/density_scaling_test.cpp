@@ -47,7 +47,8 @@ TEST(ContentExtentTest, ScaledEndsWhereTheScaledControlsEnd) {
       right = std::max(right, placed.Right());
       bottom = std::max(bottom, placed.Bottom());
     }
-    EXPECT_EQ(ScaleToTextHeight(kContentExtent, textHeight), (Bounds{0, 0, right, bottom})) << "text height " << textHeight;
+    EXPECT_EQ(ScaleToTextHeight(kContentExtent, textHeight), (Bounds{0, 0, right, bottom}))
+        << "text height " << textHeight;
   }
 }
 
