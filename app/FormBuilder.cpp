@@ -68,13 +68,13 @@ QWidget* MakeLabel(const FormControl& control, QWidget& parent) {
 }
 
 // A read-only box holds a result, which the user may still select and copy.
-// Edit boxes have no length limit of their own; Qt's default one would cut a
-// long paste short without a word. Qt's one-line box keeps the line breaks of
-// a pasted text; ours keep its first line.
+// Without a limit of the description's, Qt's largest replaces its default one.
+// Qt's one-line box keeps the line breaks of a pasted text; ours keep its
+// first line.
 QWidget* MakeEdit(const FormControl& control, QWidget& parent, const Shared& shared) {
   QLineEdit* edit = control.readOnly ? new ResultEdit(&parent) : new QLineEdit(&parent);
   edit->setText(ToQString(control.text));
-  edit->setMaxLength(std::numeric_limits<int>::max());
+  edit->setMaxLength(kEditTextLimit.value_or(std::numeric_limits<int>::max()));
   edit->setValidator(shared.firstLineOnly);
   edit->installEventFilter(shared.hideSelection);
   return edit;

@@ -19,11 +19,6 @@ namespace kelbrin {
 
 namespace {
 
-// Alt without Ctrl: Ctrl+Alt is how some keyboards type characters.
-bool IsAltCombination(Qt::KeyboardModifiers modifiers) {
-  return modifiers.testFlag(Qt::AltModifier) && !modifiers.testFlag(Qt::ControlModifier);
-}
-
 // Qt reports Shift+Tab as Backtab, and the keypad's Enter as Enter.
 constexpr std::pair<int, KeyCode> kKeyCodes[] = {
     {Qt::Key_Tab, KeyCode::Tab},       {Qt::Key_Backtab, KeyCode::Tab},   {Qt::Key_Return, KeyCode::Enter},
@@ -79,9 +74,12 @@ InputRules::InputRules(QWidget& window, const FormControls& controls)
 bool InputRules::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::ShortcutOverride:
-      // Claiming every Alt combination keeps Qt's mnemonic shortcuts from
-      // firing; the key press then comes here as an ordinary key.
-      if (!IsAltCombination(static_cast<QKeyEvent*>(event)->modifiers())) return false;
+      // A key the rules take for themselves is claimed from Qt's shortcuts,
+      // whose mnemonics would fire otherwise, on a hidden page too; the key
+      // press then comes here as an ordinary key.
+      if (DecideKey(State(), ToKey(*static_cast<QKeyEvent*>(event))).action == KeyAnswer::Action::PassToControl) {
+        return false;
+      }
       event->accept();
       return true;
     case QEvent::KeyPress:

@@ -10,6 +10,7 @@
 // unit labels come from the puzzle table, which the solve operations share.
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 
@@ -62,6 +63,10 @@ struct FormControl {
 };
 
 inline constexpr std::string_view kFormName = "Form1";
+
+// The most characters an edit box takes: none of its own, so that a long paste
+// is never cut short without a word. A front end lifts its toolkit's default.
+inline constexpr std::optional<int> kEditTextLimit = std::nullopt;
 
 // The texts the puzzles own: an input's starting text, a result label's fixed
 // prefix, a unit label's caption. An unknown control stops the compilation.
@@ -200,7 +205,8 @@ constexpr std::size_t IndexOf(std::string_view name) {
 constexpr bool IsOnWindow(const FormControl& control) { return control.parent == kFormName; }
 
 // The client area the content needs: the largest right and bottom edges of the
-// controls on the window. Smaller, the window shows scroll bars.
+// controls on the window. Smaller, the window shows scroll bars. At another
+// text height a window scales it as it scales every control's place.
 constexpr Bounds ContentExtent() {
   Bounds extent;
   for (const FormControl& control : kFormControls) {

@@ -77,9 +77,9 @@ HWND Create(const FormControl& control, HWND parent, const WindowFont& font) {
   if (window == nullptr) throw std::runtime_error("cannot create the control " + std::string(control.name));
   SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(font.font.get()), FALSE);
   if (control.kind == ControlClass::Label) FitLabelToCaption(window, control.text);
-  // Edit boxes have no length limit of their own; the system's default one
-  // would cut a long paste short without a word.
-  if (control.kind == ControlClass::Edit) SendMessageW(window, EM_SETLIMITTEXT, 0, 0);
+  // Without a limit of the description's, the system's largest (a limit of
+  // 0) replaces its default one.
+  if (control.kind == ControlClass::Edit) SendMessageW(window, EM_SETLIMITTEXT, kEditTextLimit.value_or(0), 0);
   return window;
 }
 

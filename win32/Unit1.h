@@ -42,16 +42,17 @@ class TForm1 {
   // true when `message` is used up.
   bool PreTranslateMessage(const MSG& message);
 
-  // The one click handler: what a click on `button` does is the control
-  // table's. A CalcError leaves it for the error report of the window
-  // procedure.
-  void Click(std::string_view button);
+  // The buttons' handlers, which every click of their button runs (its
+  // BN_CLICKED, however the click came): each carries out its button's action
+  // from the control table. A CalcError leaves it for the error report of the
+  // window procedure.
   void Button1Click();
   void Button2Click();
   void Button3Click();
   void Button4Click();
 
  private:
+  void PerformClickOf(std::string_view button);
   friend LRESULT CALLBACK kelbrin::ObjectWindowProc<TForm1>(HWND, UINT, WPARAM, LPARAM);
   LRESULT Dispatch(UINT message, WPARAM wParam, LPARAM lParam);
 

@@ -222,11 +222,19 @@ class WindowFormTest : public QObject {
     QVERIFY(edit->grab().toImage() != atStart);
   }
 
+  // The content is as large as the controls on it, as they are placed.
+  void contentEndsWhereItsControlsEnd() {
+    QRect placed(0, 0, 0, 0);
+    for (const FormControl& control : kelbrin::kFormControls) {
+      if (kelbrin::IsOnWindow(control)) placed |= Control(*form_, std::string(control.name).c_str())->geometry();
+    }
+    QCOMPARE(Control(*form_, "Content")->size(), QSize(placed.right() + 1, placed.bottom() + 1));
+  }
+
   void smallClientAreaScrollsAndNothingMoves() {
     auto* area = Control<QScrollArea>(*form_, "ScrollArea");
     const QRect button = Control(*form_, "Button1")->geometry();
     const QSize content = area->widget()->size();
-    QCOMPARE(content, Scaled(kelbrin::ToQRect(kelbrin::kContentExtent), *form_).size());
 
     form_->resize(content.width() - 100, content.height() - 100);
     QTRY_VERIFY(area->horizontalScrollBar()->isVisible());
