@@ -350,3 +350,73 @@ class Desktop:
                     return time.monotonic() - start
             time.sleep(0.005)
         return None
+
+    # Without a window manager -------------------------------------------------
+
+    def shown_titled(self, title):
+        """The ids of the windows on the screen titled exactly TITLE, managed or
+        not: where no window manager runs, no window is managed."""
+        found = set()
+        with connection_to(self.name) as connection:
+            name_atom = connection.intern_atom("_NET_WM_NAME")
+            pending = [connection.screen().root]
+            while pending:
+                window = pending.pop()
+                try:
+                    pending.extend(window.query_tree().children)
+                    if window.get_attributes().map_state != X.IsViewable:
+                        continue
+                    name = window.get_full_property(name_atom, X.AnyPropertyType)
+                except error.BadWindow:  # gone meanwhile
+                    continue
+                if name and name.value.decode(errors="replace") == title:
+                    found.add(window.id)
+        return found
+
+    def texts(self, window_id, name):
+        """The strings of the window's text property NAME (WM_CLASS holds two),
+        or [] when it has none."""
+        with connection_to(self.name) as connection:
+            window = connection.create_resource_object("window", window_id)
+            value = window.get_full_property(connection.intern_atom(name), X.AnyPropertyType)
+        if not value:
+            return []
+        return bytes(value.value).decode(errors="replace").rstrip("\0").split("\0")
+
+    def cardinals(self, window_id, name):
+        """The numbers of the window's property NAME, such as _NET_FRAME_EXTENTS's
+        left, right, top and bottom, or [] when it has none."""
+        with connection_to(self.name) as connection:
+            window = connection.create_resource_object("window", window_id)
+            value = window.get_full_property(connection.intern_atom(name), X.AnyPropertyType)
+        return list(value.value) if value else []
+
+    def focus(self, window_id):
+        """Gives the window the keyboard focus, as a window manager does when it
+        activates one."""
+        connection = self.connection()
+        connection.create_resource_object("window", window_id).set_input_focus(X.RevertToParent, X.CurrentTime)
+        connection.sync()
+
+    def focused_window(self):
+        """The client window that holds the keyboard focus, the focus being in
+        it or in a window of its own, or None."""
+        with connection_to(self.name) as connection:
+            class_atom, root = connection.intern_atom("WM_CLASS"), connection.screen().root
+            window = connection.get_input_focus().focus  # None and PointerRoot are numbers
+            try:
+                while not isinstance(window, int) and window.id != root.id:
+                    if window.get_full_property(class_atom, X.AnyPropertyType):
+                        return window.id
+                    window = window.query_tree().parent
+            except error.BadWindow:  # gone meanwhile
+                pass
+            return None
+
+    def pixels(self, window_id):
+        """The window's pixels as the screen shows them, as bytes: equal for two
+        looks when nothing in it changed between them."""
+        with connection_to(self.name) as connection:
+            window = connection.create_resource_object("window", window_id)
+            size = window.get_geometry()
+            return window.get_image(0, 0, size.width, size.height, X.ZPixmap, 0xFFFFFFFF).data
