@@ -36,9 +36,7 @@ def check_frame(desktop, window, outer, density):
     session.wait_equal(f"frame at {density}", lambda: desktop.frame_geometry(window), stored)
     left, right, top, bottom = desktop.cardinals(window, "_NET_FRAME_EXTENTS")
     inside = (outer.left + left, outer.top + top, outer.width - left - right, outer.height - top - bottom)
-    if desktop.geometry(window) != inside:
-        raise Failure(f"client {desktop.geometry(window)} inside a frame of {left, right, top, bottom}, "
-                      f"not {inside} ({density})")
+    session.expect(f"client inside a frame of {left, right, top, bottom} ({density})", desktop.geometry(window), inside)
 
 
 def start(desktop, display, description, log, extra=None):

@@ -19,11 +19,6 @@ from private_display import PrivateDisplay  # noqa: E402
 from program import Program  # noqa: E402
 
 
-def expect(what, found, wanted):
-    if found != wanted:
-        raise Failure(f"{what}: {found!r}, not {wanted!r}")
-
-
 def main():
     program, description = sys.argv[1], form_description.load(sys.argv[2])
     title, application_title, outer = description.window.caption, description.applicationTitle, description.window.outer
@@ -32,9 +27,9 @@ def main():
             Program(desktop, [program], display.environment(), title, seconds=session.SECONDS, viewable=True,
                     managed=False) as kelbrin:
         window = kelbrin.window
-        expect("title", desktop.texts(window, "_NET_WM_NAME"), [title])
-        expect("window class", desktop.texts(window, "WM_CLASS"), ["kelbrin", application_title])
-        expect("icon name", desktop.texts(window, "_NET_WM_ICON_NAME"), [application_title])
+        session.expect("title", desktop.texts(window, "_NET_WM_NAME"), [title])
+        session.expect("window class", desktop.texts(window, "WM_CLASS"), ["kelbrin", application_title])
+        session.expect("icon name", desktop.texts(window, "_NET_WM_ICON_NAME"), [application_title])
         if (32, 32) not in desktop.icons(window):
             raise Failure(f"no 32 x 32 icon among {sorted(desktop.icons(window))}")
         # Without a window manager there is no frame: the window stands where it was designed.

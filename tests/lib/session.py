@@ -48,13 +48,18 @@ def accelerator_of(description, action, page=None):
     raise Failure(f"no button runs {action}" + (f" on {page}" if page else ""))
 
 
+def expect(what, found, wanted):
+    if found != wanted:
+        raise Failure(f"{what}: {found!r}, not {wanted!r}")
+
+
 def wait_equal(what, found, wanted):
     """Waits for FOUND() to answer WANTED; fails with what it answered last."""
     answers = []
     try:
         wait_for(what, lambda: answers.append(found()) or answers[-1] == wanted, SECONDS)
     except Failure as failure:
-        raise Failure(f"{failure}: {answers[-1]!r}, not {wanted!r}") from None
+        expect(str(failure), answers[-1], wanted)
 
 
 def alt(key):
