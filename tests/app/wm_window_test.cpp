@@ -1,5 +1,5 @@
 // The window on a real desktop: an X server with a decorating window manager
-// (run by wm_session_test.sh). Keys go through xdotool and the X keymap, and
+// (run by wm_session_test.py). Keys go through xdotool and the X keymap, and
 // colours are read back from the screen, as a user sees them.
 
 #include <QGroupBox>

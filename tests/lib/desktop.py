@@ -60,6 +60,19 @@ def screen_geometry(connection, window):
     return place.x, place.y, size.width, size.height
 
 
+def focus_and_ancestors(connection):
+    """The window that holds the keyboard focus and each of its ancestors below
+    the root, nearest first; none when the focus is on no window (None and
+    PointerRoot are numbers), and no more once one of them is gone."""
+    window, root = connection.get_input_focus().focus, connection.screen().root
+    try:
+        while not isinstance(window, int) and window.id != root.id:
+            yield window
+            window = window.query_tree().parent
+    except error.BadWindow:  # gone meanwhile
+        return
+
+
 class Desktop:
     def __init__(self, name):
         self.name = name
@@ -351,16 +364,71 @@ class Desktop:
             time.sleep(0.005)
         return None
 
+    # Without a window manager -------------------------------------------------
+
+    def shown_titled(self, title):
+        """The ids of the windows on the screen titled exactly TITLE, managed or
+        not: where no window manager runs, no window is managed."""
+        found = set()
+        with connection_to(self.name) as connection:
+            name_atom = connection.intern_atom("_NET_WM_NAME")
+            pending = [connection.screen().root]
+            while pending:
+                window = pending.pop()
+                try:
+                    pending.extend(window.query_tree().children)
+                    if window.get_attributes().map_state != X.IsViewable:
+                        continue
+                    name = window.get_full_property(name_atom, X.AnyPropertyType)
+                except error.BadWindow:  # gone meanwhile
+                    continue
+                if name and name.value.decode(errors="replace") == title:
+                    found.add(window.id)
+        return found
+
+    def texts(self, window_id, name):
+        """The strings of the window's text property NAME (WM_CLASS holds two),
+        or [] when it has none."""
+        with connection_to(self.name) as connection:
+            window = connection.create_resource_object("window", window_id)
+            value = window.get_full_property(connection.intern_atom(name), X.AnyPropertyType)
+        if not value:
+            return []
+        return bytes(value.value).decode(errors="replace").rstrip("\0").split("\0")
+
+    def cardinals(self, window_id, name):
+        """The numbers of the window's property NAME, such as _NET_FRAME_EXTENTS's
+        left, right, top and bottom, or [] when it has none."""
+        with connection_to(self.name) as connection:
+            window = connection.create_resource_object("window", window_id)
+            value = window.get_full_property(connection.intern_atom(name), X.AnyPropertyType)
+        return list(value.value) if value else []
+
+    def focus(self, window_id):
+        """Gives the window the keyboard focus, as a window manager does when it
+        activates one."""
+        connection = self.connection()
+        connection.create_resource_object("window", window_id).set_input_focus(X.RevertToParent, X.CurrentTime)
+        connection.sync()
+
+    def focused_window(self):
+        """The client window that holds the keyboard focus, the focus being in
+        it or in a window of its own, or None."""
+        with connection_to(self.name) as connection:
+            class_atom = connection.intern_atom("WM_CLASS")
+            return next((window.id for window in focus_and_ancestors(connection)
+                         if window.get_full_property(class_atom, X.AnyPropertyType)), None)
+
+    def pixels(self, window_id):
+        """The window's pixels as the screen shows them, as bytes: equal for two
+        looks when nothing in it changed between them."""
+        with connection_to(self.name) as connection:
+            window = connection.create_resource_object("window", window_id)
+            size = window.get_geometry()
+            return window.get_image(0, 0, size.width, size.height, X.ZPixmap, 0xFFFFFFFF).data
+
     def has_input_focus(self, window_id):
         """Whether the X server's input focus is the window or a window inside
         it: the keys typed next go there."""
         with connection_to(self.name) as connection:
-            window, root = connection.get_input_focus().focus, connection.screen().root
-            while window not in (X.NONE, X.PointerRoot, root):
-                if window.id == window_id:
-                    return True
-                try:
-                    window = window.query_tree().parent
-                except error.BadWindow:  # gone meanwhile
-                    return False
-            return False
+            return any(window.id == window_id for window in focus_and_ancestors(connection))
