@@ -416,8 +416,11 @@ class Desktop:
         it or in a window of its own, or None."""
         with connection_to(self.name) as connection:
             class_atom = connection.intern_atom("WM_CLASS")
-            return next((window.id for window in focus_and_ancestors(connection)
-                         if window.get_full_property(class_atom, X.AnyPropertyType)), None)
+            try:
+                return next((window.id for window in focus_and_ancestors(connection)
+                             if window.get_full_property(class_atom, X.AnyPropertyType)), None)
+            except error.BadWindow:  # gone meanwhile
+                return None
 
     def pixels(self, window_id):
         """The window's pixels as the screen shows them, as bytes: equal for two
