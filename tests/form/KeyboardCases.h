@@ -1,6 +1,7 @@
 #pragma once
-// The window's keyboard as one table of cases: from a page and a focused
-// control, a few keys, and what must follow. The same rows run against the
+// The window's keyboard as one table of cases: from a page, a focused
+// control and the controls the program has hidden or disabled, a few keys,
+// and what must follow. The same rows run against the
 // keyboard functions alone (no display), against the Qt window offscreen and
 // through a real X server, and the Windows window under wine, so each front
 // end is held to one behaviour. A key is typed, or held (KeyStroke.h): a row
