@@ -163,16 +163,16 @@ FormControls BuildForm(QWidget& window) {
   auto* layout = new QVBoxLayout(&window);
   layout->setSpacing(0);
   layout->setContentsMargins(0, 0, 0, 0);
-  auto* scrollArea = new ContentScrollArea(&window);
-  scrollArea->setObjectName(QStringLiteral("ScrollArea"));
-  scrollArea->setFocusPolicy(Qt::NoFocus);  // the keys are the controls', never the scroll area's
-  scrollArea->setFrameShape(QFrame::NoFrame);
   auto* content = new QWidget;
   content->setObjectName(QStringLiteral("Content"));
   content->resize(kContentExtent.width, kContentExtent.height);
   FormControls controls = MakeControls(window, *content);
   SetBuddies(controls);
   ShowStartingPage(controls);
+  auto* scrollArea = new ContentScrollArea(controls, &window);
+  scrollArea->setObjectName(QStringLiteral("ScrollArea"));
+  scrollArea->setFocusPolicy(Qt::NoFocus);  // the keys are the controls', never the scroll area's
+  scrollArea->setFrameShape(QFrame::NoFrame);
   scrollArea->setWidget(content);
   layout->addWidget(scrollArea);
   return controls;

@@ -111,20 +111,20 @@ bool InputRules::eventFilter(QObject* watched, QEvent* event) {
   }
 }
 
-// Qt hides the pages that are not shown, so only a disabled page is
-// unavailable. A control destroyed with the window, whose focus moves while
-// its widgets go, is unavailable too.
+// A widget's own hiding and disabling, whatever its parents' (isEnabled()
+// would take in theirs): the rules walk the containers themselves. A control
+// destroyed with the window, whose focus moves while its widgets go, is
+// unavailable.
 FormState InputRules::State() {
-  unavailable_.clear();
-  for (const FormControl& control : kFormControls) {
-    const QWidget* widget = controls_.Find(control.name);
-    const bool hidden = widget != nullptr && control.kind != ControlClass::TabSheet && widget->isHidden();
-    if (widget == nullptr || !widget->isEnabled() || hidden) unavailable_.push_back(control.name);
-  }
   // The focus of this window while it is active; none while another window is.
   const QWidget* focused = QApplication::focusWidget();
   if (focused != nullptr && focused->window() != &window_) focused = nullptr;
-  return {controls_.ControlOf(focused), ActivePage(), unavailable_};
+  const auto statusOf = [this](const FormControl& control) {
+    const QWidget* widget = controls_.Find(control.name);
+    if (widget == nullptr) return ControlStatus{.exists = false};
+    return ControlStatus{.hidden = widget->isHidden(), .disabled = widget->testAttribute(Qt::WA_ForceDisabled)};
+  };
+  return StateOf(controls_.ControlOf(focused), ActivePage(), statusOf, unavailable_);
 }
 
 // The page shown by the page control that holds the starting page.

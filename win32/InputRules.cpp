@@ -191,7 +191,18 @@ void InputRules::OnNotify(const NMHDR& header) {
 
 // Focus ---------------------------------------------------------------------
 
-FormState InputRules::State() const { return {NameOf(GetFocus()), activePage_, {}}; }
+// A window's own style says whether it is hidden or disabled, whatever its
+// parents': the new page's controls are available before the page shows. A
+// control whose window is gone, as the window is destroyed, is unavailable.
+FormState InputRules::State() const {
+  const auto statusOf = [this](const FormControl& control) {
+    const HWND window = controls_.Window(control.name);
+    if (!IsWindow(window)) return ControlStatus{.exists = false};
+    const LONG style = GetWindowLongW(window, GWL_STYLE);
+    return ControlStatus{.hidden = (style & WS_VISIBLE) == 0, .disabled = (style & WS_DISABLED) != 0};
+  };
+  return StateOf(NameOf(GetFocus()), activePage_, statusOf, unavailable_);
+}
 
 void InputRules::OnActivate() {
   SetFocus(lastFocus_ != nullptr ? lastFocus_ : controls_.Window(FirstFocus(State())));
@@ -206,7 +217,8 @@ void InputRules::OnFocus(HWND control) {
 void InputRules::OnUnfocus(HWND newFocus) { DrawFocusedButtonAsDefault(NameOf(newFocus)); }
 
 void InputRules::DrawFocusedButtonAsDefault(std::string_view focused) {
-  const FormState state{focused, activePage_, {}};
+  FormState state = State();
+  state.focused = focused;
   for (const FormControl& control : kFormControls) {
     if (control.kind != ControlClass::Button) continue;
     const HWND button = controls_.Window(control.name);

@@ -11,6 +11,7 @@
 #include <windows.h>
 
 #include <string_view>
+#include <vector>
 
 #include "ContentScroller.h"
 #include "FormControls.h"
@@ -35,7 +36,8 @@ class InputRules {
   // last; the first time, to the first tab stop of the window.
   void OnActivate();
 
-  // What the rules decide from: the focused control and the page shown.
+  // What the rules decide from: the focused control, the page shown, and the
+  // controls hidden or disabled.
   FormState State() const;
   std::string_view ActivePage() const { return activePage_; }
   // Shows `page`, and moves the focus by the page-change rule, applied here
@@ -63,6 +65,9 @@ class InputRules {
   ContentScroller& scroller_;
   std::string_view activePage_ = kForm1.activePage;
   HWND lastFocus_ = nullptr;
+  // The storage behind the state's list of unavailable controls, filled
+  // afresh by each State().
+  mutable std::vector<std::string_view> unavailable_;
 };
 
 }  // namespace kelbrin
