@@ -11,7 +11,7 @@
 
 namespace kelbrin {
 
-ContentScrollArea::ContentScrollArea(const FormControls& controls, QWidget* parent)
+ContentScrollArea::ContentScrollArea(const NativeControls& controls, QWidget* parent)
     : QScrollArea(parent), controls_(controls) {
   horizontalScrollBar()->setSingleStep(kScrollLineStep);
   verticalScrollBar()->setSingleStep(kScrollLineStep);

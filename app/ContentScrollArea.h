@@ -10,7 +10,7 @@
 
 #include <optional>
 
-#include "FormControls.h"
+#include "NativeControls.h"
 
 namespace kelbrin {
 
@@ -19,7 +19,7 @@ class ContentScrollArea : public QScrollArea {
 
  public:
   // `controls` are the described controls in the content it is given.
-  ContentScrollArea(const FormControls& controls, QWidget* parent);
+  ContentScrollArea(const NativeControls& controls, QWidget* parent);
   ~ContentScrollArea() override;
 
  protected:
@@ -46,7 +46,7 @@ class ContentScrollArea : public QScrollArea {
   void SetPageSteps();
 
   // A copy, as the window's widgets go before the scroll area does.
-  const FormControls controls_;
+  const NativeControls controls_;
   QMetaObject::Connection focusTracking_;
   // Where the view stood before the first focus change of the event being
   // handled; unset between events.

@@ -33,7 +33,7 @@ struct Shared {
   HideSelection* hideSelection;
 };
 
-// The keyboard moves the focus itself (InputRules), so a policy says only
+// The keyboard moves the focus itself (InputHandler), so a policy says only
 // whether a control can hold the focus at all and whether a click gives it.
 Qt::FocusPolicy FocusPolicyOf(ControlClass kind) {
   if (TakesFocusOnClick(kind)) return Qt::StrongFocus;
@@ -125,7 +125,7 @@ QWidget* MakeControl(const FormControl& control, QWidget& parent, const Shared& 
 
 // In table order, which puts every parent before its children and stacks
 // later siblings above earlier ones.
-FormControls MakeControls(QWidget& window, QWidget& content) {
+NativeControls MakeControls(QWidget& window, QWidget& content) {
   auto* groupBoxStyle = new GroupBoxStyle;
   groupBoxStyle->setParent(&window);
   const Shared shared{groupBoxStyle, new FirstLineOnly(&window), new HideSelection(&window)};
@@ -139,24 +139,24 @@ FormControls MakeControls(QWidget& window, QWidget& content) {
     if (control.kind != ControlClass::TabSheet) widget->setGeometry(ToQRect(control.bounds));
     widgets.push_back(widget);
   }
-  return FormControls(content, std::move(widgets));
+  return NativeControls(content, std::move(widgets));
 }
 
 // A label that names an edit box gives the box its accessible name.
-void SetBuddies(const FormControls& controls) {
+void SetBuddies(const NativeControls& controls) {
   for (const FormControl& control : kFormControls) {
-    if (control.names.empty()) continue;
-    controls.Widget<QLabel>(control.name).setBuddy(controls.Find(control.names));
+    if (control.labelFor.empty()) continue;
+    controls.Widget<QLabel>(control.name).setBuddy(controls.Find(control.labelFor));
   }
 }
 
-void ShowStartingPage(const FormControls& controls) {
+void ShowStartingPage(const NativeControls& controls) {
   controls.Widget<QTabWidget>(ControlNamed(kForm1.activePage).parent).setCurrentWidget(controls.Find(kForm1.activePage));
 }
 
 }  // namespace
 
-FormControls BuildForm(QWidget& window) {
+NativeControls BuildForm(QWidget& window) {
   window.setObjectName(QStringLiteral("TForm1"));
   window.setWindowTitle(ToQString(kForm1.caption));
   window.resize(kForm1.outer.width, kForm1.outer.height);
@@ -166,7 +166,7 @@ FormControls BuildForm(QWidget& window) {
   auto* content = new QWidget;
   content->setObjectName(QStringLiteral("Content"));
   content->resize(kContentExtent.width, kContentExtent.height);
-  FormControls controls = MakeControls(window, *content);
+  NativeControls controls = MakeControls(window, *content);
   SetBuddies(controls);
   ShowStartingPage(controls);
   auto* scrollArea = new ContentScrollArea(controls, &window);

@@ -30,7 +30,7 @@ QFont WindowFont(double logicalDpi) {
   return font;
 }
 
-void ApplyFormMetrics(const FormControls& controls) {
+void ApplyFormMetrics(const NativeControls& controls) {
   QWidget& content = controls.Widget(kFormName);
   const int textHeight = QFontMetrics(content.font()).height();
   for (const FormControl& described : kFormControls) {

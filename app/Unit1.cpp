@@ -7,7 +7,7 @@
 #include "FormBuilder.h"
 #include "FormDescription.h"
 #include "FormGeometry.h"
-#include "InputRules.h"
+#include "InputHandler.h"
 #include "OuterFrame.h"
 #include "RegionalSettings.h"
 #include "ReportError.h"
@@ -20,7 +20,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   controls_ = kelbrin::BuildForm(*this);
   setFont(kelbrin::WindowFont(screen()->logicalDotsPerInchY()));
   kelbrin::ApplyFormMetrics(controls_);
-  new kelbrin::InputRules(*this, controls_);
+  new kelbrin::InputHandler(*this, controls_);
   // Every click of a button, however it came (the mouse, Enter, Space, an
   // accelerator), is the native button's clicked signal, which runs the
   // button's handler. The handlers let their errors escape; they are reported

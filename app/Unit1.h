@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-#include "FormControls.h"
+#include "NativeControls.h"
 #include "FormTexts.h"
 
 namespace kelbrin {
@@ -39,8 +39,8 @@ class TForm1 : public QWidget {
  private:
   void PerformClickOf(std::string_view button);
 
-  kelbrin::FormControls controls_;
-  kelbrin::WindowTexts<kelbrin::FormControls> texts_{controls_};
+  kelbrin::NativeControls controls_;
+  kelbrin::WindowTexts<kelbrin::NativeControls> texts_{controls_};
   kelbrin::OuterFrame* outerFrame_ = nullptr;
   bool shown_ = false;
 };

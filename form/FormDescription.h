@@ -58,7 +58,7 @@ struct FormControl {
   int tabOrder = kNoTabOrder;  // windowed controls; pages are ordered by their place in the table
   bool tabStop = true;
   bool readOnly = false;
-  std::string_view names;  // a label: the edit box it names for screen readers
+  std::string_view labelFor;  // a label: the edit box it names for screen readers
   ClickAction onClick;     // a button's
 };
 
@@ -88,8 +88,8 @@ constexpr FormControl Page(std::string_view name, std::string_view caption) {
   return {name, ControlClass::TabSheet, "PageControl1", {}, caption, kNoTabOrder, false, false, {}, {}};
 }
 constexpr FormControl Label(std::string_view name, std::string_view parent, Bounds bounds, std::string_view caption,
-                            std::string_view names = {}) {
-  return {name, ControlClass::Label, parent, bounds, caption, kNoTabOrder, false, false, names, {}};
+                            std::string_view labelFor = {}) {
+  return {name, ControlClass::Label, parent, bounds, caption, kNoTabOrder, false, false, labelFor, {}};
 }
 consteval FormControl PuzzleLabel(std::string_view name, std::string_view parent, Bounds bounds) {
   return Label(name, parent, bounds, PuzzleTextOf(name));

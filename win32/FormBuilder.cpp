@@ -102,7 +102,7 @@ HWND CreatePage(const FormControl& page, HWND tabStrip) {
 }
 
 // Made last, so that each frame lies below the labels of its group box.
-void CreateGroupBoxFrames(const FormControls& controls, const WindowFont& font) {
+void CreateGroupBoxFrames(const NativeControls& controls, const WindowFont& font) {
   for (const FormControl& control : kFormControls) {
     if (control.kind != ControlClass::GroupBox) continue;
     const HWND box = controls.Window(control.name);
@@ -117,7 +117,7 @@ void CreateGroupBoxFrames(const FormControls& controls, const WindowFont& font) 
 
 }  // namespace
 
-FormControls BuildForm(HWND content, const WindowFont& font) {
+NativeControls BuildForm(HWND content, const WindowFont& font) {
   std::vector<HWND> windows(std::size(kFormControls), nullptr);
   const auto create = [&](const FormControl& control) {
     const HWND parent = IsOnWindow(control) ? content : windows[IndexOf(control.parent)];
@@ -127,15 +127,15 @@ FormControls BuildForm(HWND content, const WindowFont& font) {
   for (const FormControl& control : kFormControls) {
     // A label that names an edit box comes just before it, which is how a
     // screen reader finds the box's name.
-    if (!control.names.empty()) continue;
+    if (!control.labelFor.empty()) continue;
     if (control.kind == ControlClass::Edit) {
       for (const FormControl& label : kFormControls) {
-        if (label.names == control.name) create(label);
+        if (label.labelFor == control.name) create(label);
       }
     }
     create(control);
   }
-  FormControls controls(content, std::move(windows));
+  NativeControls controls(content, std::move(windows));
   CreateGroupBoxFrames(controls, font);
   return controls;
 }

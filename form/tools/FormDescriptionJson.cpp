@@ -127,7 +127,7 @@ std::string ControlJson(const FormControl& control) {
                  {"tabOrder", Number(control.tabOrder)},
                  {"tabStop", Boolean(control.tabStop)},
                  {"readOnly", Boolean(control.readOnly)},
-                 {"names", Quoted(control.names)},
+                 {"labelFor", Quoted(control.labelFor)},
                  {"onClick", ClickJson(control.onClick)},
                  {"accelerator", AcceleratorJson(control.text)}});
 }

@@ -329,7 +329,7 @@ class WindowFormTest : public QObject {
   void accessibleNamesComeFromLabelsAndPages_data() {
     QTest::addColumn<QString>("label");
     for (const FormControl& control : kelbrin::kFormControls) {
-      if (!control.names.empty()) QTest::newRow(std::string(control.names).c_str()) << ToQString(control.text);
+      if (!control.labelFor.empty()) QTest::newRow(std::string(control.labelFor).c_str()) << ToQString(control.text);
       if (control.kind == ControlClass::TabSheet) QTest::newRow(std::string(control.name).c_str()) << Spoken(control.text);
     }
   }

@@ -119,9 +119,9 @@ TEST_F(WindowFormTest, LabelsStandAtTheirPlacesAsWideAsTheirCaptions) {
 // Screen readers name an edit box by the label just before it among its siblings.
 TEST_F(WindowFormTest, EachNamingLabelComesJustBeforeItsEditBox) {
   for (const FormControl& label : kFormControls) {
-    if (label.names.empty()) continue;
-    EXPECT_EQ(GetWindow(form_->Control(label.names), GW_HWNDPREV), form_->Control(label.name))
-        << label.name << " names " << label.names;
+    if (label.labelFor.empty()) continue;
+    EXPECT_EQ(GetWindow(form_->Control(label.labelFor), GW_HWNDPREV), form_->Control(label.name))
+        << label.name << " names " << label.labelFor;
   }
 }
 

@@ -14,18 +14,18 @@
 #include <vector>
 
 #include "ContentScroller.h"
-#include "FormControls.h"
+#include "NativeControls.h"
 #include "Keyboard.h"
 #include "Mouse.h"
 
 namespace kelbrin {
 
-class InputRules {
+class InputHandler {
  public:
   // Watches the controls of the main window `form`.
-  InputRules(HWND form, const FormControls& controls, ContentScroller& scroller);
-  InputRules(const InputRules&) = delete;
-  InputRules& operator=(const InputRules&) = delete;
+  InputHandler(HWND form, const NativeControls& controls, ContentScroller& scroller);
+  InputHandler(const InputHandler&) = delete;
+  InputHandler& operator=(const InputHandler&) = delete;
 
   // Takes the keys that the window decides before TranslateMessage sees them:
   // true when `message` is used up.
@@ -61,7 +61,7 @@ class InputRules {
   std::string_view NameOf(HWND window) const;
 
   HWND form_;
-  const FormControls& controls_;
+  const NativeControls& controls_;
   ContentScroller& scroller_;
   std::string_view activePage_ = kForm1.activePage;
   HWND lastFocus_ = nullptr;
