@@ -234,10 +234,10 @@ class Monkey:
 
     def dismiss_boxes(self):
         """Answers each open error box with Enter, as a user would; never two
-        at once. The box is made active first and Enter pressed only then, each
-        once: a key that comes while the window manager is still moving the
-        focus goes to the window the focus leaves. Input taken in earlier may
-        open another box meanwhile, which is answered in turn."""
+        at once. The box is made active, and Enter pressed once the X server
+        gives it the input focus, each once: a key that comes while the focus
+        is still moving goes to the window the focus leaves. Input taken in
+        earlier may open another box meanwhile, which is answered in turn."""
         while True:
             boxes = self.open_boxes()
             if len(boxes) > 1:
@@ -248,8 +248,8 @@ class Monkey:
             if box not in self.answered:
                 self.answered.add(box)
                 self.boxes += 1
-            if not self.sent_once("activating the error box", lambda: self.desktop.activate(box), "active error box",
-                                  lambda: self.desktop.active_window() == box):
+            if not self.sent_once("activating the error box", lambda: self.desktop.activate(box),
+                                  "input focus in the error box", lambda: self.desktop.has_input_focus(box)):
                 return
             if not self.sent_once("Enter on the error box", lambda: self.desktop.key((), "Return"),
                                   "error box closed", lambda: box not in self.open_boxes()):
