@@ -18,7 +18,7 @@ checks after the stream, and the window is closed as the window manager's
 close button does: the program must then end with 0.
 
 Every input goes out once (checks.sent_once): an Enter that leaves its box
-open, an activation that makes nothing active, a close that ends nothing, each
+open, an activation that gives the box no input focus, a close that ends nothing, each
 fails the run naming the input and what it waited for. The run prints its seed
 as it starts; a failure prints what it found, the seed, the last actions that
 led to it and where a screenshot of the display at that moment is
