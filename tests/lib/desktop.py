@@ -8,8 +8,11 @@ the text on the clipboard, and whether a window still answers a ping.
 Windows are named by their ids. Each question about them goes over a
 connection of its own: a window can vanish between two questions, and the X
 error that answers then would leave a shared connection out of step with its
-replies. Input and the answers to pings go over one connection, opened when
-first needed and closed with `close()` (or at the end of a `with` block)."""
+replies. Input (keys, clicks, requests to the window manager, close requests)
+and the answers to pings go over one connection, opened when first needed and
+closed with `close()` (or at the end of a `with` block). Each input is sent
+once, and waited on until the server has read it: a server that sees a client
+hang up drops what it has not yet read from it."""
 
 import collections
 import subprocess
@@ -205,32 +208,24 @@ class Desktop:
 
     def close_window(self, window_id):
         """Asks the window to close, as the window manager's close button does.
-        On a connection of its own: the window may be gone by the time the
-        request arrives, and the error that answers then concerns nobody.
+        The window may be gone by the time the request arrives: the error that
+        answers then concerns nobody."""
+        connection = self.connection()
+        delete = connection.intern_atom("WM_DELETE_WINDOW")
+        send_client_message(connection, window_id, "WM_PROTOCOLS", [delete, X.CurrentTime, 0, 0, 0],
+                            onerror=error.CatchError(error.BadWindow))
+        connection.sync()
 
-        The connection is closed only once the server has carried the request
-        out: a server that sees a client hang up drops what it has not yet read
-        from it, and a request sent just before the close is then lost."""
-        with connection_to(self.name) as connection:
-            delete = connection.intern_atom("WM_DELETE_WINDOW")
-            send_client_message(connection, window_id, "WM_PROTOCOLS", [delete, X.CurrentTime, 0, 0, 0],
-                                onerror=error.CatchError(error.BadWindow))
-            connection.sync()
-
-    def close_until_ended(self, window_id, process, seconds):
-        """PROCESS's exit status once it ended after its window was asked to
-        close, or None if it still runs after SECONDS. The request is repeated
-        every half second: wine ignores one that comes while the window is
-        disabled, as it is while an error box that input before opened is
-        still on its way."""
-        deadline = time.monotonic() + seconds
-        while time.monotonic() < deadline:
-            self.close_window(window_id)
-            try:
-                return process.wait(timeout=0.5)
-            except subprocess.TimeoutExpired:
-                pass
-        return None
+    def close_and_wait(self, window_id, process, seconds):
+        """Asks the window to close, once, and returns PROCESS's exit status
+        once it ended, or None if it still runs after SECONDS. A window that
+        takes no close (one disabled under an error box) is the caller's to
+        answer first."""
+        self.close_window(window_id)
+        try:
+            return process.wait(timeout=seconds)
+        except subprocess.TimeoutExpired:
+            return None
 
     def activate(self, window_id):
         """Asks the window manager to make the window active."""

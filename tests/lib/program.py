@@ -107,7 +107,7 @@ class Program(Process):
         return window
 
     def close(self, seconds=60):
-        """Asks the window to close as the close button does, until the program
-        ends; fails unless it ends with status 0 within SECONDS."""
-        status = self.desktop.close_until_ended(self.window, self.process, seconds)
+        """Asks the window to close as the close button does, once; fails unless
+        the program then ends with status 0 within SECONDS."""
+        status = self.desktop.close_and_wait(self.window, self.process, seconds)
         self.check_ended(status, "its window was asked to close", seconds)
