@@ -26,7 +26,7 @@ consteval size_t PuzzleSynopsisSize() {
 constexpr std::array<char, PuzzleSynopsisSize()> kPuzzleSynopsisText = [] {
   std::array<char, PuzzleSynopsisSize()> text{};
   auto at = text.begin();
-  const auto put = [&at](std::string_view part) { at = std::ranges::copy(part, at).out; };
+  const auto put = [&at](std::string_view part) { at = std::copy(part.begin(), part.end(), at); };
   put(kMarkOption);
   for (const Puzzle& puzzle : kPuzzles) {
     if (&puzzle != std::begin(kPuzzles)) put("|");
@@ -79,13 +79,14 @@ consteval bool IsConsistent() {
 static_assert(IsConsistent());
 
 const Command* CommandNamed(std::string_view name) {
-  const auto found = std::ranges::find(kCommands, name, &Command::name);
+  const auto found = std::find_if(std::begin(kCommands), std::end(kCommands),
+                                  [name](const Command& command) { return command.name == name; });
   return found == kCommands.end() ? nullptr : &*found;
 }
 
 // Characters, not bytes: a UTF-8 text has one lead byte per character.
 size_t Columns(std::string_view text) {
-  return static_cast<size_t>(std::ranges::count_if(text, [](char c) { return (c & 0xC0) != 0x80; }));
+  return static_cast<size_t>(std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
 }
 
 // The puzzles' inputs from the puzzle table, wrapped at 80 columns, a puzzle never split.
