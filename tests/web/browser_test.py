@@ -1,0 +1,195 @@
+#!/usr/bin/python3
+"""The page in real headless Chromium: the rows of the shared keyboard and
+solve tables (written as JSON by the build) with real key and mouse events
+over the DevTools protocol, never by calling the page's functions; what the
+page shows is read back from its DOM. Each run of the page is in a tab, or in
+an app window with --app.
+
+    browser_test.py PAGE-DIRECTORY CASE-TABLES.json [--app] [--screenshots DIRECTORY]
+"""
+
+import argparse
+import contextlib
+import functools
+import http.server
+import json
+import sys
+import threading
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tests" / "lib"))
+from checks import Failure  # noqa: E402
+from devtools import Chromium  # noqa: E402
+
+import websocket  # noqa: E402
+
+TAB_STRIP = "PageControl1"
+# The keys Chromium keeps for itself in a tab, which the page never sees there:
+# a row with one of them leaves the page as it was. An app window passes them on.
+KEPT_IN_TAB = [("Tab", False), ("Tab", True)]  # Ctrl+Tab, Ctrl+Shift+Tab
+
+
+def kept_in_tab(stroke):
+    return stroke["ctrl"] and not stroke["alt"] and (stroke["code"], stroke["shift"]) in KEPT_IN_TAB
+
+KEYS = {"Tab": "Tab", "Enter": "Enter", "Escape": "Escape", "Left": "ArrowLeft", "Right": "ArrowRight",
+        "Up": "ArrowUp", "Down": "ArrowDown"}
+FOCUSED = "(e => e.classList.contains('Tabs') ? 'PageControl1' : e.id)(document.activeElement)"
+SHOWN = "document.querySelector('.Tab[aria-selected=true]').dataset.page"
+
+
+def serve(directory):
+    """Python's own server on a free port of 127.0.0.1, in a thread; its address."""
+    handler = functools.partial(QuietHandler, directory=str(directory))
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server, f"http://127.0.0.1:{server.server_address[1]}/index.html"
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+
+def js(value):
+    return json.dumps(value)
+
+
+class PageDriver:
+    def __init__(self, browser, restart):
+        self.browser = browser
+        self.restart = restart  # a fresh browser, after the page closed its own
+        self.closed = False
+
+    def ended(self):
+        """Whether "&Kilép" ended the program: the browser closed the page, or
+        where it does not let a page close itself, the page shows it ended."""
+        try:
+            return self.closed or self.browser.evaluate("!document.getElementById('Ended').hidden")
+        except websocket.WebSocketConnectionClosedException:
+            return True
+
+    def start(self, page, focus, texts):
+        """The page loaded afresh, PAGE shown by a click on its tab, TEXTS set,
+        and FOCUS given the focus as a program gives it."""
+        self.browser.load()
+        self.click_on(f"{page}-tab")
+        for control, text in texts.items():
+            self.browser.evaluate(f"document.getElementById({js(control)}).value = {js(text)}")
+        target = f"document.querySelector('#{TAB_STRIP} .Tabs')" if focus == TAB_STRIP else \
+            f"document.getElementById({js(focus)})"
+        self.browser.evaluate(f"{target}.focus()")
+
+    def click_on(self, element_id, inset=None):
+        """A click in the middle of the element, or INSET pixels inside its left edge."""
+        box = self.browser.evaluate(f"(r => [r.left, r.top, r.width, r.height])"
+                                    f"(document.getElementById({js(element_id)}).getBoundingClientRect())")
+        if box is None:
+            raise Failure(f"no element {element_id} on the page")
+        left, top, width, height = box
+        self.browser.click(left + (inset if inset is not None else width / 2), top + height / 2)
+
+    def give(self, stroke):
+        """A key of a row; none after the page has closed itself."""
+        if self.closed:
+            return
+        key = KEYS.get(stroke["code"]) or chr(stroke["character"])
+        try:
+            self.browser.key(key, shift=stroke["shift"], ctrl=stroke["ctrl"], alt=stroke["alt"],
+                             motion=stroke["motion"], repeat=stroke["repeat"])
+        except websocket.WebSocketConnectionClosedException:
+            self.closed = True
+
+    def shown(self):
+        return self.browser.evaluate(SHOWN), self.browser.evaluate(FOCUSED)
+
+    def text(self, control):
+        return self.browser.evaluate(f"(e => e.tagName === 'INPUT' ? e.value : e.textContent)"
+                                     f"(document.getElementById({js(control)}))")
+
+
+def check(failures, row, what, expected, actual):
+    if expected != actual:
+        failures.append(f"{row}: {what}: expected {expected!r}, got {actual!r}")
+
+
+def keyboard_rows(driver, tables, failures, app):
+    for row in tables["keyboard"]:
+        if not app and any(kept_in_tab(stroke) for stroke in row["keys"]):
+            row = dict(row, pageAfter=row["page"], focusAfter=row["focus"], clicks=[])
+        if row["windowMenu"]:
+            continue  # a page has no window menu; the rules' answer is tested under node
+        texts = dict(tables["keyboardStartingTexts"])
+        driver.start(row["page"], row["focus"], texts)
+        for stroke in row["keys"]:
+            driver.give(stroke)
+        name = f"keyboard: {row['name']}"
+        if "Button1" in row["clicks"]:
+            check(failures, name, "the program ended", True, driver.ended())
+            driver.browser, driver.closed = driver.restart(), False
+            continue
+        page, focus = driver.shown()
+        check(failures, name, "the page", row["pageAfter"], page)
+        check(failures, name, "the focus", row["focusAfter"], focus)
+        solved = "Button4" in row["clicks"]
+        check(failures, name, "Button4 clicked", solved, driver.text("Edit15") != "")
+        print(f"{'FAIL' if failures and failures[-1].startswith(name) else 'ok'}: {name}", flush=True)
+
+
+def solve_rows(driver, tables, failures):
+    for row in tables["solve"]:
+        name = f"solve: {row['name']}"
+        driver.start(row["page"], row["button"], row["inputs"])
+        for run in ("mouse", "Space"):
+            if run == "mouse":
+                driver.click_on(row["button"])
+            else:
+                driver.browser.key(" ")
+            box_open = driver.browser.evaluate("document.getElementById('ErrorBox').open")
+            check(failures, name, f"the box after the {run} click", bool(row["boxText"]), box_open)
+            if box_open:
+                check(failures, name, "the box's text", row["boxText"], driver.text("ErrorBoxText"))
+                driver.browser.key("Enter")
+                check(failures, name, "the box closed by Enter", False,
+                      driver.browser.evaluate("document.getElementById('ErrorBox').open"))
+            check(failures, name, f"the focus after the {run} click", row["button"], driver.shown()[1])
+            for control, text in row["outputs"].items():
+                check(failures, name, f"{control} after the {run} click", text, driver.text(control))
+        print(f"{'FAIL' if failures and failures[-1].startswith(name) else 'ok'}: {name}", flush=True)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("page", type=Path)
+    parser.add_argument("tables", type=Path)
+    parser.add_argument("--app", action="store_true", help="in an app window (--app=URL), not a tab")
+    parser.add_argument("--screenshots", type=Path, help="a screenshot of each page into this folder")
+    options = parser.parse_args()
+    tables = json.loads(options.tables.read_text(encoding="utf-8"))
+    server, url = serve(options.page)
+    failures = []
+    with contextlib.ExitStack() as browsers:
+        def start_browser():
+            return browsers.enter_context(Chromium(url, app=options.app))
+
+        try:
+            driver = PageDriver(start_browser(), start_browser)
+            browser = driver.browser
+            if options.screenshots:
+                options.screenshots.mkdir(parents=True, exist_ok=True)
+                for page in ("TabSheet1", "TabSheet2", "TabSheet3"):
+                    driver.start(page, TAB_STRIP, {})
+                    browser.screenshot(options.screenshots / f"{page}.png")
+            keyboard_rows(driver, tables, failures, options.app)
+            solve_rows(driver, tables, failures)
+        finally:
+            server.shutdown()
+    for failure in failures:
+        print(f"FAILED {failure}")
+    passed = len(tables["keyboard"]) + len(tables["solve"])
+    print(f"browser: {len(failures)} failed checks over the keyboard and solve tables ({passed} rows)")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
