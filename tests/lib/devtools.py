@@ -45,10 +45,11 @@ def free_port():
 
 
 class Chromium:
-    """One headless Chromium with one page, in a profile of its own. APP opens
-    the page as an installed app's window (--app=URL) instead of a tab."""
+    """One headless Chromium with one page, in a profile of its own, its
+    viewport WIDTH x HEIGHT CSS pixels. APP opens the page as an installed
+    app's window (--app=URL) instead of a tab."""
 
-    def __init__(self, url, width=560, height=400, app=False, language=None):
+    def __init__(self, url, width=800, height=600, app=False, language=None):
         self.url, self.width, self.height, self.app, self.language = url, width, height, app, language
         self.next_id = 0
 
@@ -68,6 +69,9 @@ class Chromium:
         self.socket = websocket.create_connection(target["webSocketDebuggerUrl"], timeout=10)
         self.send("Page.enable")
         self.send("Runtime.enable")
+        # The viewport exactly as asked, whatever the browser's own frame takes.
+        self.send("Emulation.setDeviceMetricsOverride", width=self.width, height=self.height, deviceScaleFactor=1,
+                  mobile=False)
         return self
 
     def __exit__(self, *exception):

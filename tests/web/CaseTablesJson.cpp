@@ -91,9 +91,21 @@ std::string KeyboardJson(const keyboard_cases::KeyboardCase& c) {
                  {"windowMenu", Boolean(c.windowMenu)}});
 }
 
+std::string_view SpotName(mouse_cases::Spot spot) {
+  switch (spot) {
+    case mouse_cases::Spot::Middle: return "Middle";
+    case mouse_cases::Spot::NearLeft: return "NearLeft";
+    case mouse_cases::Spot::InnerCorner: return "InnerCorner";
+  }
+  throw std::invalid_argument("a spot without a name");
+}
+
+// A click with the spot where a driver clicks its control.
 std::string MouseStepJson(const mouse_cases::Step& step) {
   if (step.isKey) return Object({{"key", StrokeJson(step.key)}});
-  return Object({{"click", Object({{"control", Quoted(step.click.control)}, {"tab", Quoted(step.click.tab)}})}});
+  return Object({{"click", Object({{"control", Quoted(step.click.control)},
+                                   {"tab", Quoted(step.click.tab)},
+                                   {"spot", Quoted(SpotName(mouse_cases::SpotOf(step.click)))}})}});
 }
 
 std::string MouseJson(const mouse_cases::MouseCase& c) {
@@ -184,7 +196,7 @@ std::string TablesJson() {
   return "{\n  " + Quoted("windowTexts") + ": " + WindowTextsJson() + ",\n  " + Quoted("contentExtent") + ": " +
          SizeJson({kContentExtent.width, kContentExtent.height}) + ",\n  " + Quoted("keyboardStartingTexts") + ": " + TextsJson(keyboard_cases::kStartingTexts) + ",\n  " +
          Quoted("keyboard") + ": " + Array(keyboard_cases::Cases(), KeyboardJson, kRow) + ",\n  " +
-         Quoted("mouseStartingTexts") + ": " + TextsJson(mouse_cases::kStartingTexts) + ",\n  " +
+         Quoted("spotInset") + ": " + Number(mouse_cases::kSpotInset) + ",\n  " + Quoted("mouseStartingTexts") + ": " + TextsJson(mouse_cases::kStartingTexts) + ",\n  " +
          Quoted("mouse") + ": " + Array(mouse_cases::Cases(), MouseJson, kRow) + ",\n  " + Quoted("solve") + ": " +
          Array(solve_cases::Cases(), SolveJson, kRow) + ",\n  " + Quoted("errorBox") + ": " +
          Array(error_box_cases::Cases(), ErrorBoxJson, kRow) + ",\n  " + Quoted("scroll") + ": " +

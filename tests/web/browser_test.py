@@ -1,6 +1,6 @@
 #!/usr/bin/python3
-"""The page in real headless Chromium: the rows of the shared keyboard and
-solve tables (written as JSON by the build) with real key and mouse events
+"""The page in real headless Chromium: the rows of the shared keyboard, mouse
+and solve tables (written as JSON by the build) with real key and mouse events
 over the DevTools protocol, never by calling the page's functions; what the
 page shows is read back from its DOM. Each run of the page is in a tab, or in
 an app window with --app.
@@ -41,7 +41,7 @@ SHOWN = "document.querySelector('.Tab[aria-selected=true]').dataset.page"
 def serve(directory):
     """Python's own server on a free port of 127.0.0.1, in a thread; its address."""
     handler = functools.partial(QuietHandler, directory=str(directory))
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+    server = QuietServer(("127.0.0.1", 0), handler)
     threading.Thread(target=server.serve_forever, daemon=True).start()
     return server, f"http://127.0.0.1:{server.server_address[1]}/index.html"
 
@@ -49,6 +49,13 @@ def serve(directory):
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
     def log_message(self, *args):
         pass
+
+
+class QuietServer(http.server.ThreadingHTTPServer):
+    # A page that closes itself may leave a download unfinished: not a failure.
+    def handle_error(self, request, client_address):
+        if not isinstance(sys.exc_info()[1], ConnectionError):
+            super().handle_error(request, client_address)
 
 
 def js(value):
@@ -136,6 +143,47 @@ def keyboard_rows(driver, tables, failures, app):
         print(f"{'FAIL' if failures and failures[-1].startswith(name) else 'ok'}: {name}", flush=True)
 
 
+def click_step(driver, click, inset):
+    """A click where the tables say a driver clicks: a tab in its middle, an
+    edit box just inside its left edge, a page or a group box inside its
+    bottom right corner, anything else in its middle."""
+    if click["tab"]:
+        return driver.click_on(f"{click['tab']}-tab")
+    box = driver.browser.evaluate(f"(r => [r.left, r.top, r.width, r.height])"
+                                  f"(document.getElementById({js(click['control'])}).getBoundingClientRect())")
+    left, top, width, height = box
+    x, y = {"Middle": (left + width / 2, top + height / 2), "NearLeft": (left + inset, top + height / 2),
+            "InnerCorner": (left + width - inset, top + height - inset)}[click["spot"]]
+    driver.browser.click(x, y)
+
+
+def mouse_rows(driver, tables, failures):
+    for row in tables["mouse"]:
+        name = f"mouse: {row['name']}"
+        driver.start(row["page"], row["focus"], tables["mouseStartingTexts"])
+        for step in row["steps"]:
+            if "key" in step:
+                driver.give(step["key"])
+            else:
+                click_step(driver, step["click"], tables["spotInset"])
+        if "Button1" in row["clicks"]:
+            check(failures, name, "the program ended", True, driver.ended())
+            driver.browser, driver.closed = driver.restart(), False
+            continue
+        page, focus = driver.shown()
+        check(failures, name, "the page", row["pageAfter"], page)
+        check(failures, name, "the focus", row["focusAfter"], focus)
+        check(failures, name, "Button4 clicked", "Button4" in row["clicks"], driver.text("Edit15") != "")
+        if focus.startswith("Edit"):
+            start, end = driver.browser.evaluate("[document.activeElement.selectionStart, "
+                                                 "document.activeElement.selectionEnd]")
+            check(failures, name, "nothing selected", start, end)
+            last = row["steps"][-1]
+            if "click" in last and last["click"]["control"] == focus:
+                check(failures, name, "the caret where the click was", 0, start)
+        print(f"{'FAIL' if failures and failures[-1].startswith(name) else 'ok'}: {name}", flush=True)
+
+
 def solve_rows(driver, tables, failures):
     for row in tables["solve"]:
         name = f"solve: {row['name']}"
@@ -181,13 +229,14 @@ def main():
                     driver.start(page, TAB_STRIP, {})
                     browser.screenshot(options.screenshots / f"{page}.png")
             keyboard_rows(driver, tables, failures, options.app)
+            mouse_rows(driver, tables, failures)
             solve_rows(driver, tables, failures)
         finally:
             server.shutdown()
     for failure in failures:
         print(f"FAILED {failure}")
-    passed = len(tables["keyboard"]) + len(tables["solve"])
-    print(f"browser: {len(failures)} failed checks over the keyboard and solve tables ({passed} rows)")
+    rows = sum(len(tables[table]) for table in ("keyboard", "mouse", "solve"))
+    print(f"browser: {len(failures)} failed checks over the keyboard, mouse and solve tables ({rows} rows)")
     return 1 if failures else 0
 
 

@@ -206,7 +206,9 @@
     }
 
     // A button's click by the mouse; the keyboard's are the rules' (detail 0).
+    // A label's click would focus the box it names, which the rules never do.
     function OnClick(event) {
+      if (event.target.closest(".Form .Label")) event.preventDefault();
       const button = event.target.closest(".Form .Button");
       if (button && event.detail > 0) ClickButton(button.id);
     }
