@@ -112,6 +112,23 @@ class Chromium:
             raise RuntimeError(f"{expression}: {result['exceptionDetails']}")
         return result["result"].get("value")
 
+    def resize(self, width, height):
+        """The viewport resized, as a window is, and the page's resize handling done."""
+        self.send("Emulation.setDeviceMetricsOverride", width=width, height=height, deviceScaleFactor=1, mobile=False)
+        self.settle()
+
+    def settle(self):
+        """Waits for two frames, by which the page has handled what came before."""
+        self.send("Runtime.evaluate", awaitPromise=True,
+                  expression="new Promise(done => requestAnimationFrame(() => requestAnimationFrame(done)))")
+
+    def wheel(self, x, y, delta_x, delta_y):
+        """One turn of the wheel with the pointer at X, Y, handled by the page
+        before it returns: Chromium merges turns that come faster than its
+        frames into one, as it would a fast wheel's."""
+        self.send("Input.dispatchMouseEvent", type="mouseWheel", x=x, y=y, deltaX=delta_x, deltaY=delta_y)
+        self.settle()
+
     def load(self, url=None):
         """Loads the page afresh and waits until it can take input."""
         self.send("Page.navigate", url=url or self.url)

@@ -1,6 +1,6 @@
 #!/usr/bin/python3
-"""The page in real headless Chromium: the rows of the shared keyboard, mouse
-and solve tables (written as JSON by the build) with real key and mouse events
+"""The page in real headless Chromium: the rows of the shared keyboard, mouse,
+solve, scroll bar and wheel tables (written as JSON by the build) with real key and mouse events
 over the DevTools protocol, never by calling the page's functions; what the
 page shows is read back from its DOM. Each run of the page is in a tab, or in
 an app window with --app.
@@ -184,6 +184,57 @@ def mouse_rows(driver, tables, failures):
         print(f"{'FAIL' if failures and failures[-1].startswith(name) else 'ok'}: {name}", flush=True)
 
 
+def bars_shown(browser):
+    horizontal, vertical = browser.evaluate("[innerHeight - document.documentElement.clientHeight, "
+                                            "innerWidth - document.documentElement.clientWidth]")
+    return {"horizontal": horizontal > 0, "vertical": vertical > 0}
+
+
+def scroll_rows(driver, tables, failures):
+    driver.browser.load()
+    for row in tables["scroll"]:
+        name = f"scroll bars: {row['name']}"
+        for size in row["clientSizes"]:
+            driver.browser.resize(size["width"], size["height"])
+        check(failures, name, "the bars", row["barsAfter"], bars_shown(driver.browser))
+        print(f"{'FAIL' if failures and failures[-1].startswith(name) else 'ok'}: {name}", flush=True)
+
+
+# Chromium gives a page one notch (wheelDeltaY 120) for each turn it is sent,
+# whatever its size: the rows with parts of a notch do not run here.
+NOTCH_PIXELS = 100
+
+
+def wheel_rows(driver, tables, failures):
+    for row in (row for row in tables["wheel"] if row["notchByNotch"]):
+        name = f"wheel: {row['name']}"
+        driver.browser.resize(row["client"]["width"], row["client"]["height"])
+        driver.start("TabSheet3", row["focus"], {})
+        # The pointer on the control's part in view: its middle, or for the
+        # page, inside the bottom right corner of what shows of it.
+        left, top, right, bottom = driver.browser.evaluate(
+            f"(r => [r.left, r.top, Math.min(r.right, document.documentElement.clientWidth), "
+            f"Math.min(r.bottom, document.documentElement.clientHeight)])"
+            f"(document.getElementById({js(row['pointer'])}).getBoundingClientRect())")
+        inset = tables["spotInset"]
+        x, y = (right - inset, bottom - inset) if row["pointer"] == "TabSheet3" else \
+            ((left + right) / 2, (top + bottom) / 2)
+        for turn in row["turns"]:
+            delta = turn["units"] / 120 * NOTCH_PIXELS
+            driver.browser.wheel(x, y, delta if turn["axis"] == "Horizontal" else 0,
+                                 delta if turn["axis"] == "Vertical" else 0)
+        driver.browser.settle()
+        view = driver.browser.evaluate("(e => [e.scrollLeft, e.scrollTop, e.scrollWidth - e.clientWidth, "
+                                       "e.scrollHeight - e.clientHeight])(document.scrollingElement)")
+        for axis, position, last in (("x", view[0], view[2]), ("y", view[1], view[3])):
+            along = row[axis]
+            check(failures, name, f"where the view stands along {axis}",
+                  last - along["pixels"] if along["fromEnd"] else along["pixels"], position)
+        check(failures, name, "the page and the focus", ("TabSheet3", row["focus"]), driver.shown())
+        print(f"{'FAIL' if failures and failures[-1].startswith(name) else 'ok'}: {name}", flush=True)
+    driver.browser.resize(driver.browser.width, driver.browser.height)
+
+
 def solve_rows(driver, tables, failures):
     for row in tables["solve"]:
         name = f"solve: {row['name']}"
@@ -231,12 +282,15 @@ def main():
             keyboard_rows(driver, tables, failures, options.app)
             mouse_rows(driver, tables, failures)
             solve_rows(driver, tables, failures)
+            scroll_rows(driver, tables, failures)
+            wheel_rows(driver, tables, failures)
         finally:
             server.shutdown()
     for failure in failures:
         print(f"FAILED {failure}")
-    rows = sum(len(tables[table]) for table in ("keyboard", "mouse", "solve"))
-    print(f"browser: {len(failures)} failed checks over the keyboard, mouse and solve tables ({rows} rows)")
+    names = ("keyboard", "mouse", "solve", "scroll", "wheel")
+    rows = sum(len(tables[table]) for table in names)
+    print(f"browser: {len(failures)} failed checks over the {', '.join(names)} tables ({rows} rows)")
     return 1 if failures else 0
 
 
