@@ -235,6 +235,18 @@ def wheel_rows(driver, tables, failures):
     driver.browser.resize(driver.browser.width, driver.browser.height)
 
 
+def box_keeps_the_focus(driver, name, button, failures):
+    """The box is modal and its button keeps the focus: Tab, which would leave
+    for the browser's toolbar, and a press on the window behind it change
+    nothing."""
+    driver.browser.key("Tab")
+    check(failures, name, "the focus after Tab in the box", "ErrorBoxOk", driver.shown()[1])
+    driver.click_on(button)
+    check(failures, name, "the focus after a click behind the box", "ErrorBoxOk", driver.shown()[1])
+    check(failures, name, "the box after a click behind it", True,
+          driver.browser.evaluate("document.getElementById('ErrorBox').open"))
+
+
 def solve_rows(driver, tables, failures):
     for row in tables["solve"]:
         name = f"solve: {row['name']}"
@@ -248,6 +260,7 @@ def solve_rows(driver, tables, failures):
             check(failures, name, f"the box after the {run} click", bool(row["boxText"]), box_open)
             if box_open:
                 check(failures, name, "the box's text", row["boxText"], driver.text("ErrorBoxText"))
+                box_keeps_the_focus(driver, name, row["button"], failures)
                 driver.browser.key("Enter")
                 check(failures, name, "the box closed by Enter", False,
                       driver.browser.evaluate("document.getElementById('ErrorBox').open"))
