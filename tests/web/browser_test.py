@@ -18,12 +18,14 @@ import threading
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tests" / "lib"))
-from checks import Failure  # noqa: E402
+from checks import Failure, wait_for  # noqa: E402
 from devtools import Chromium  # noqa: E402
 
 import websocket  # noqa: E402
 
 TAB_STRIP = "PageControl1"
+# How the DevTools connection ends when the page closes itself, whichever side notices first.
+PAGE_CLOSED = (websocket.WebSocketConnectionClosedException, ConnectionError)
 # The keys Chromium keeps for itself in a tab, which the page never sees there:
 # a row with one of them leaves the page as it was. An app window passes them on.
 KEPT_IN_TAB = [("Tab", False), ("Tab", True)]  # Ctrl+Tab, Ctrl+Shift+Tab
@@ -73,7 +75,7 @@ class PageDriver:
         where it does not let a page close itself, the page shows it ended."""
         try:
             return self.closed or self.browser.evaluate("!document.getElementById('Ended').hidden")
-        except websocket.WebSocketConnectionClosedException:
+        except PAGE_CLOSED:
             return True
 
     def start(self, page, focus, texts):
@@ -104,7 +106,7 @@ class PageDriver:
         try:
             self.browser.key(key, shift=stroke["shift"], ctrl=stroke["ctrl"], alt=stroke["alt"],
                              motion=stroke["motion"], repeat=stroke["repeat"])
-        except websocket.WebSocketConnectionClosedException:
+        except PAGE_CLOSED:
             self.closed = True
 
     def shown(self):
@@ -164,8 +166,11 @@ def mouse_rows(driver, tables, failures):
         for step in row["steps"]:
             if "key" in step:
                 driver.give(step["key"])
-            else:
-                click_step(driver, step["click"], tables["spotInset"])
+            elif not driver.closed:
+                try:
+                    click_step(driver, step["click"], tables["spotInset"])
+                except PAGE_CLOSED:
+                    driver.closed = True
         if "Button1" in row["clicks"]:
             check(failures, name, "the program ended", True, driver.ended())
             driver.browser, driver.closed = driver.restart(), False
@@ -270,6 +275,20 @@ def solve_rows(driver, tables, failures):
         print(f"{'FAIL' if failures and failures[-1].startswith(name) else 'ok'}: {name}", flush=True)
 
 
+def offline_start(driver, server, failures):
+    """After a first visit, the page opens and solves with the server gone."""
+    name = "offline start after a first visit"
+    driver.browser.load()
+    wait_for("service worker controlling the page",
+             lambda: driver.browser.evaluate("navigator.serviceWorker.controller !== null"), 20)
+    server.shutdown()
+    server.server_close()
+    driver.start("TabSheet3", "Edit14", {"Edit14": "100"})
+    driver.click_on("Button4")
+    check(failures, name, "Edit15 solved offline", "13.6509716980849", driver.text("Edit15"))
+    print(f"{'FAIL' if failures and failures[-1].startswith(name) else 'ok'}: {name}", flush=True)
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("page", type=Path)
@@ -297,6 +316,7 @@ def main():
             solve_rows(driver, tables, failures)
             scroll_rows(driver, tables, failures)
             wheel_rows(driver, tables, failures)
+            offline_start(driver, server, failures)
         finally:
             server.shutdown()
     for failure in failures:

@@ -25,6 +25,11 @@
     },
   };
 
+  // Kept for the next visit without a network; a page opened from a file has none.
+  if ("serviceWorker" in navigator && location.protocol.startsWith("http")) {
+    navigator.serviceWorker.register("service-worker.js");
+  }
+
   KelbrinPage(texts).then((module) => Start(module), () => {
     $("Needs").hidden = false;
   });

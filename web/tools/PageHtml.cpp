@@ -136,6 +136,8 @@ std::string PageHtml() {
          "</title>\n"
          "<link rel=\"stylesheet\" href=\"page.css\">\n"
          "<link rel=\"stylesheet\" href=\"places.css\">\n"
+         "<link rel=\"manifest\" href=\"manifest.webmanifest\">\n"
+         "<link rel=\"icon\" href=\"kelbrin.svg\">\n"
          "</head>\n"
          "<body>\n"
          "<noscript><p class=\"Needs\">" +
