@@ -122,27 +122,45 @@ def check(failures, row, what, expected, actual):
         failures.append(f"{row}: {what}: expected {expected!r}, got {actual!r}")
 
 
+def shown_after(driver, name, row, failures):
+    """The page and the focus a keyboard or mouse row left, with its clicks
+    checked by what they left: Button4's solution, the program ended by
+    Button1 (then a fresh browser for the next row, and None)."""
+    if "Button1" in row["clicks"]:
+        check(failures, name, "the program ended", True, driver.ended())
+        driver.browser, driver.closed = driver.restart(), False
+        return None
+    page, focus = driver.shown()
+    check(failures, name, "the page", row["pageAfter"], page)
+    check(failures, name, "the focus", row["focusAfter"], focus)
+    check(failures, name, "Button4 clicked", "Button4" in row["clicks"], driver.text("Edit15") != "")
+    return page, focus
+
+
+def selection(driver):
+    return driver.browser.evaluate("(e => [e.selectionStart, e.selectionEnd, e.value.length])(document.activeElement)")
+
+
+def report(name, failures, before):
+    print(f"{'FAIL' if len(failures) > before else 'ok'}: {name}", flush=True)
+
+
 def keyboard_rows(driver, tables, failures, app):
     for row in tables["keyboard"]:
         if not app and any(kept_in_tab(stroke) for stroke in row["keys"]):
-            row = dict(row, pageAfter=row["page"], focusAfter=row["focus"], clicks=[])
+            row = dict(row, pageAfter=row["page"], focusAfter=row["focus"], clicks=[], selected=False)
         if row["windowMenu"]:
             continue  # a page has no window menu; the rules' answer is tested under node
         texts = dict(tables["keyboardStartingTexts"])
         driver.start(row["page"], row["focus"], texts)
         for stroke in row["keys"]:
             driver.give(stroke)
-        name = f"keyboard: {row['name']}"
-        if "Button1" in row["clicks"]:
-            check(failures, name, "the program ended", True, driver.ended())
-            driver.browser, driver.closed = driver.restart(), False
-            continue
-        page, focus = driver.shown()
-        check(failures, name, "the page", row["pageAfter"], page)
-        check(failures, name, "the focus", row["focusAfter"], focus)
-        solved = "Button4" in row["clicks"]
-        check(failures, name, "Button4 clicked", solved, driver.text("Edit15") != "")
-        print(f"{'FAIL' if failures and failures[-1].startswith(name) else 'ok'}: {name}", flush=True)
+        name, before = f"keyboard: {row['name']}", len(failures)
+        shown = shown_after(driver, name, row, failures)
+        if shown and shown[1].startswith("Edit") and not row["byToolkit"]:
+            start, end, length = selection(driver)
+            check(failures, name, "the text selected", row["selected"], length > 0 and (start, end) == (0, length))
+        report(name, failures, before)
 
 
 def click_step(driver, click, inset):
@@ -161,7 +179,7 @@ def click_step(driver, click, inset):
 
 def mouse_rows(driver, tables, failures):
     for row in tables["mouse"]:
-        name = f"mouse: {row['name']}"
+        name, before = f"mouse: {row['name']}", len(failures)
         driver.start(row["page"], row["focus"], tables["mouseStartingTexts"])
         for step in row["steps"]:
             if "key" in step:
@@ -171,22 +189,15 @@ def mouse_rows(driver, tables, failures):
                     click_step(driver, step["click"], tables["spotInset"])
                 except PAGE_CLOSED:
                     driver.closed = True
-        if "Button1" in row["clicks"]:
-            check(failures, name, "the program ended", True, driver.ended())
-            driver.browser, driver.closed = driver.restart(), False
-            continue
-        page, focus = driver.shown()
-        check(failures, name, "the page", row["pageAfter"], page)
-        check(failures, name, "the focus", row["focusAfter"], focus)
-        check(failures, name, "Button4 clicked", "Button4" in row["clicks"], driver.text("Edit15") != "")
-        if focus.startswith("Edit"):
-            start, end = driver.browser.evaluate("[document.activeElement.selectionStart, "
-                                                 "document.activeElement.selectionEnd]")
+        shown = shown_after(driver, name, row, failures)
+        if shown and shown[1].startswith("Edit"):
+            focus = shown[1]
+            start, end, _ = selection(driver)
             check(failures, name, "nothing selected", start, end)
             last = row["steps"][-1]
             if "click" in last and last["click"]["control"] == focus:
                 check(failures, name, "the caret where the click was", 0, start)
-        print(f"{'FAIL' if failures and failures[-1].startswith(name) else 'ok'}: {name}", flush=True)
+        report(name, failures, before)
 
 
 def bars_shown(browser):
@@ -198,11 +209,11 @@ def bars_shown(browser):
 def scroll_rows(driver, tables, failures):
     driver.browser.load()
     for row in tables["scroll"]:
-        name = f"scroll bars: {row['name']}"
+        name, before = f"scroll bars: {row['name']}", len(failures)
         for size in row["clientSizes"]:
             driver.browser.resize(size["width"], size["height"])
         check(failures, name, "the bars", row["barsAfter"], bars_shown(driver.browser))
-        print(f"{'FAIL' if failures and failures[-1].startswith(name) else 'ok'}: {name}", flush=True)
+        report(name, failures, before)
 
 
 # Chromium gives a page one notch (wheelDeltaY 120) for each turn it is sent,
@@ -212,7 +223,7 @@ NOTCH_PIXELS = 100
 
 def wheel_rows(driver, tables, failures):
     for row in (row for row in tables["wheel"] if row["notchByNotch"]):
-        name = f"wheel: {row['name']}"
+        name, before = f"wheel: {row['name']}", len(failures)
         driver.browser.resize(row["client"]["width"], row["client"]["height"])
         driver.start("TabSheet3", row["focus"], {})
         # The pointer on the control's part in view: its middle, or for the
@@ -236,7 +247,7 @@ def wheel_rows(driver, tables, failures):
             check(failures, name, f"where the view stands along {axis}",
                   last - along["pixels"] if along["fromEnd"] else along["pixels"], position)
         check(failures, name, "the page and the focus", ("TabSheet3", row["focus"]), driver.shown())
-        print(f"{'FAIL' if failures and failures[-1].startswith(name) else 'ok'}: {name}", flush=True)
+        report(name, failures, before)
     driver.browser.resize(driver.browser.width, driver.browser.height)
 
 
@@ -254,7 +265,7 @@ def box_keeps_the_focus(driver, name, button, failures):
 
 def solve_rows(driver, tables, failures):
     for row in tables["solve"]:
-        name = f"solve: {row['name']}"
+        name, before = f"solve: {row['name']}", len(failures)
         driver.start(row["page"], row["button"], row["inputs"])
         for run in ("mouse", "Space"):
             if run == "mouse":
@@ -272,12 +283,12 @@ def solve_rows(driver, tables, failures):
             check(failures, name, f"the focus after the {run} click", row["button"], driver.shown()[1])
             for control, text in row["outputs"].items():
                 check(failures, name, f"{control} after the {run} click", text, driver.text(control))
-        print(f"{'FAIL' if failures and failures[-1].startswith(name) else 'ok'}: {name}", flush=True)
+        report(name, failures, before)
 
 
 def offline_start(driver, server, failures):
     """After a first visit, the page opens and solves with the server gone."""
-    name = "offline start after a first visit"
+    name, before = "offline start after a first visit", len(failures)
     driver.browser.load()
     wait_for("service worker controlling the page",
              lambda: driver.browser.evaluate("navigator.serviceWorker.controller !== null"), 20)
@@ -286,7 +297,7 @@ def offline_start(driver, server, failures):
     driver.start("TabSheet3", "Edit14", {"Edit14": "100"})
     driver.click_on("Button4")
     check(failures, name, "Edit15 solved offline", "13.6509716980849", driver.text("Edit15"))
-    print(f"{'FAIL' if failures and failures[-1].startswith(name) else 'ok'}: {name}", flush=True)
+    report(name, failures, before)
 
 
 def main():
