@@ -16,7 +16,8 @@ namespace {
 CommandOutcome Failed(const CalcError& error) { return {kStepFailed, ErrorBoxText(error.message())}; }
 
 bool IsInputOf(const Puzzle& puzzle, std::string_view control) {
-  return std::ranges::any_of(puzzle.inputs, [control](const InputControl& input) { return input.control == control; });
+  return std::any_of(puzzle.inputs.begin(), puzzle.inputs.end(),
+                     [control](const InputControl& input) { return input.control == control; });
 }
 
 void PutHex(char* at, uint64_t value, int digits) {

@@ -27,7 +27,7 @@ consteval size_t PuzzleSynopsisSize() {
 constexpr std::array<char, PuzzleSynopsisSize()> kPuzzleSynopsisText = [] {
   std::array<char, PuzzleSynopsisSize()> text{};
   auto at = text.begin();
-  const auto put = [&at](std::string_view part) { at = std::ranges::copy(part, at).out; };
+  const auto put = [&at](std::string_view part) { at = std::copy(part.begin(), part.end(), at); };
   put(kMarkOption);
   for (const Puzzle& puzzle : kPuzzles) {
     if (&puzzle != std::begin(kPuzzles)) put("|");
@@ -80,7 +80,8 @@ consteval bool IsConsistent() {
 static_assert(IsConsistent());
 
 const Command* CommandNamed(std::string_view name) {
-  const auto found = std::ranges::find(kCommands, name, &Command::name);
+  const auto found = std::find_if(std::begin(kCommands), std::end(kCommands),
+                                  [name](const Command& command) { return command.name == name; });
   return found == kCommands.end() ? nullptr : &*found;
 }
 

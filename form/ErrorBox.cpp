@@ -24,7 +24,8 @@ constexpr CodeRange kDirectionTurners[] = {
 };
 
 bool IsDirectionTurner(char32_t c) {
-  return std::ranges::any_of(kDirectionTurners, [c](const CodeRange& r) { return c >= r.first && c <= r.last; });
+  return std::any_of(std::begin(kDirectionTurners), std::end(kDirectionTurners),
+                     [c](const CodeRange& r) { return c >= r.first && c <= r.last; });
 }
 
 // First Strong Isolate ... Pop Directional Isolate: the quote reads in its own
@@ -55,7 +56,8 @@ ErrorBox ErrorBoxOf(const std::exception& error) { return {kApplicationTitle, Bo
 ErrorBox StartupErrorBoxOf(const std::exception& error) { return {kStartupErrorCaption, BoxText(error)}; }
 
 bool TurnsDirection(std::string_view utf8) {
-  return std::ranges::any_of(DecodeUtf8(utf8), IsDirectionTurner);
+  const std::u32string decoded = DecodeUtf8(utf8);
+  return std::any_of(decoded.begin(), decoded.end(), IsDirectionTurner);
 }
 
 }  // namespace kelbrin

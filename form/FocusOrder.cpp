@@ -3,6 +3,14 @@
 #include <algorithm>
 
 namespace kelbrin {
+namespace {
+
+// The classic algorithms, not std::ranges': emscripten's libc++ has none of the latter.
+auto Named(std::string_view name) {
+  return [name](const FormControl* control) { return control->name == name; };
+}
+
+}  // namespace
 
 ControlList ChildControls(std::string_view container) {
   ControlList children;
@@ -11,7 +19,8 @@ ControlList ChildControls(std::string_view container) {
     children.push_back(&control);
   }
   // Pages carry no tab order: they keep their page order, which stable_sort leaves.
-  std::ranges::stable_sort(children, {}, &FormControl::tabOrder);
+  std::stable_sort(children.begin(), children.end(),
+                   [](const FormControl* a, const FormControl* b) { return a->tabOrder < b->tabOrder; });
   return children;
 }
 
@@ -27,7 +36,7 @@ ControlList TraversalList(std::string_view container) {
 
 int TabIndexOf(std::string_view page) {
   const ControlList pages = ChildControls(ControlNamed(page).parent);
-  return static_cast<int>(std::ranges::find(pages, page, &FormControl::name) - pages.begin());
+  return static_cast<int>(std::find_if(pages.begin(), pages.end(), Named(page)) - pages.begin());
 }
 
 std::string_view PageAtTab(std::string_view pageControl, int tab) {
@@ -36,7 +45,7 @@ std::string_view PageAtTab(std::string_view pageControl, int tab) {
 }
 
 bool IsUnavailable(const FormState& state, std::string_view control) {
-  return std::ranges::find(state.unavailable, control) != state.unavailable.end();
+  return std::find(state.unavailable.begin(), state.unavailable.end(), control) != state.unavailable.end();
 }
 
 bool CanTakeFocus(const FormState& state, const FormControl& control) {
@@ -54,7 +63,7 @@ bool CanTabTo(const FormState& state, const FormControl& control) {
 const FormControl* StepFocus(const FormState& state, const ControlList& controls, std::string_view from,
                              bool forward, FocusTest accepts) {
   const auto n = static_cast<std::ptrdiff_t>(controls.size());
-  const auto found = std::ranges::find(controls, from, &FormControl::name);
+  const auto found = std::find_if(controls.begin(), controls.end(), Named(from));
   const std::ptrdiff_t start = found == controls.end() ? -1 : found - controls.begin();
   for (std::ptrdiff_t step = 1; step <= n; ++step) {
     const std::ptrdiff_t i = start < 0 ? (forward ? step - 1 : n - step) : (start + (forward ? step : n - step)) % n;

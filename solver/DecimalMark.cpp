@@ -3,6 +3,8 @@
 #ifdef _WIN32
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
+#elif defined(__EMSCRIPTEN__)
+#include <emscripten.h>
 #else
 #include <langinfo.h>
 #include <locale.h>
@@ -65,6 +67,23 @@ DecimalMark UserLocaleDecimalMark() {
   const int size =
       WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, wide, length - 1, utf8, sizeof utf8, nullptr, nullptr);
   if (size <= 0) return DecimalMark();
+  return DecimalMark::FromUtf8({utf8, static_cast<size_t>(size)}).value_or(DecimalMark());
+}
+
+#elif defined(__EMSCRIPTEN__)
+
+// A browser, and node, give the user's language to Intl and have no C locales:
+// the mark is the one its number format writes in 1.5. Longer than the buffer
+// or than one character, it gives "." as any other unfit separator does.
+EM_JS(int, WriteIntlDecimalMark, (char* buffer, int size), {
+  const part = new Intl.NumberFormat().formatToParts(1.5).find(p => p.type === "decimal");
+  if (!part || lengthBytesUTF8(part.value) >= size) return 0;
+  return stringToUTF8(part.value, buffer, size);
+});
+
+DecimalMark UserLocaleDecimalMark() {
+  char utf8[16];
+  const int size = WriteIntlDecimalMark(utf8, sizeof utf8);
   return DecimalMark::FromUtf8({utf8, static_cast<size_t>(size)}).value_or(DecimalMark());
 }
 

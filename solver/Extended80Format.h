@@ -3,8 +3,9 @@
 // bit, a 15-bit exponent field with bias 16383 and a 64-bit significand with an
 // explicit integer bit.
 
-#include <bit>
 #include <cstdint>
+
+#include "BitCast.h"
 
 namespace kelbrin {
 
@@ -40,12 +41,12 @@ static_assert(sizeof(LongDoubleLayout) == sizeof(long double));
 // is another format the conversion keeps the bytes but not the value, and the
 // comparisons that would need it are skipped.
 constexpr long double ToLongDouble(Extended80Bits bits) {
-  return std::bit_cast<long double>(LongDoubleLayout{bits.significand, bits.signExponent, {}});
+  return BitCast<long double>(LongDoubleLayout{bits.significand, bits.signExponent, {}});
 }
 // By reference: a long double passed by value goes through an x87 register, a
 // load and a store that g++ keeps even when the call is inlined.
 constexpr Extended80Bits BitsOfLongDouble(const long double& value) {
-  const LongDoubleLayout layout = std::bit_cast<LongDoubleLayout>(value);
+  const LongDoubleLayout layout = BitCast<LongDoubleLayout>(value);
   return {layout.signExponent, layout.significand};
 }
 

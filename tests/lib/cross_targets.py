@@ -51,6 +51,11 @@ TARGETS = [
            qemu("riscv64", "riscv64-linux-gnu"), "SoftExtended80"),
     # The build directory is scripts/test-windows's too.
     windows_target(WINDOWS_X64, "g++-mingw-w64-x86-64-posix"),
+    # WebAssembly, as the web page runs it: no x87, a 128-bit long double, and
+    # the decimal mark from Intl. A program is its .js loader beside its .wasm,
+    # run by node, whose Intl takes its language from LC_ALL.
+    Target("wasm32", "Emscripten", "em++", "emscripten", ("node", "--no-experimental-fetch"), "SoftExtended80",
+           ".js"),
 ]
 WINDOWS_I686 = windows_target(WINDOWS_X86, "g++-mingw-w64-i686-posix")
 

@@ -125,7 +125,10 @@ INSTANTIATE_TEST_SUITE_P(
                       RegionalSettingCase{"LoneSurrogate", L"\xD800", "."}),
     [](const auto& info) { return std::string(info.param.name); });
 
-#else
+#elif !defined(__EMSCRIPTEN__)
+// Under emscripten the mark is Intl's, whose language node or the browser fixes
+// as it starts, so no test can change it from inside; scripts/test-cross's
+// comparison runs kelbrin-solve there under each locale instead.
 
 // Sets LC_ALL for one test and puts the old value back.
 class ScopedLcAll {
