@@ -26,30 +26,15 @@
 #include "Accelerator.h"
 #include "ApplicationTitle.h"
 #include "FormDescription.h"
+#include "Json.h"
 
 namespace kelbrin {
 namespace {
 
-std::string Quoted(std::string_view text) {
-  std::string quoted = "\"";
-  for (const char c : text) {
-    if (c == '"' || c == '\\') {
-      quoted += '\\';
-      quoted += c;
-    } else if (static_cast<unsigned char>(c) < 0x20) {
-      char escape[7];
-      std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(c));
-      quoted += escape;
-    } else {
-      quoted += c;  // UTF-8 goes through as it is: JSON is UTF-8
-    }
-  }
-  return quoted + '"';
-}
-
-std::string Number(int value) { return std::to_string(value); }
-
-std::string Boolean(bool value) { return value ? "true" : "false"; }
+using json::Boolean;
+using json::Number;
+using json::Object;
+using json::Quoted;
 
 // One character as a JSON string; beyond ASCII as its UTF-16 escapes, which
 // need no UTF-8 encoder here.
@@ -70,17 +55,6 @@ std::string Character(char32_t c) {
 std::string AcceleratorJson(std::string_view caption) {
   const std::optional<char32_t> accelerator = AcceleratorOf(caption);
   return accelerator ? Character(AcceleratorKey(*accelerator)) : "null";
-}
-
-using Field = std::pair<std::string_view, std::string>;
-
-std::string Object(std::initializer_list<Field> fields) {
-  std::string object = "{";
-  for (const auto& [name, value] : fields) {
-    if (object.size() > 1) object += ", ";
-    object += Quoted(name) + ": " + value;
-  }
-  return object + "}";
 }
 
 std::string_view ClassName(ControlClass kind) {
