@@ -13,6 +13,7 @@
 #include "ErrorBox.h"
 #include "FocusOrder.h"
 #include "FormMetrics.h"
+#include "Scrolling.h"
 #include "FormTexts.h"
 #include "HandlerErrors.h"
 #include "Keyboard.h"

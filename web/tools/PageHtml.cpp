@@ -79,7 +79,7 @@ std::string ControlHtml(const FormControl& control, const std::string& indent) {
   const std::string children = ChildrenHtml(control.name, indent + "  ");
   switch (control.kind) {
     case ControlClass::Label: {
-      const std::string target = control.names.empty() ? "" : " for=\"" + std::string(control.names) + "\"";
+      const std::string target = control.labelFor.empty() ? "" : " for=\"" + std::string(control.labelFor) + "\"";
       return indent + "<label id=\"" + id + "\" class=\"Label\"" + target + ">" + CaptionHtml(control.text) +
              "</label>\n";
     }
