@@ -25,7 +25,9 @@ LRESULT HandleReportingErrors(Handler&& handler) {
   return CallReportingErrors(std::forward<Handler>(handler), [](const std::exception& error) { ReportError(error); });
 }
 
-// An error before the message loop runs, in its own box (StartupErrorBoxOf).
+// An error before the message loop runs, in its own box (StartupErrorBoxOf),
+// and in one line on the standard error stream when the process has one
+// (StartupFailureLine).
 void ReportStartupError(const std::exception& error);
 
 }  // namespace kelbrin
