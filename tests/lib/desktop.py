@@ -16,7 +16,7 @@ import subprocess
 import time
 from contextlib import contextmanager
 
-from Xlib import X, XK, display, error, protocol
+from Xlib import X, XK, display, error, protocol, xobject
 from Xlib.ext import xtest
 
 # A window the window manager manages: its id, the process that owns it (None
@@ -153,6 +153,22 @@ class Desktop:
             active = connection.screen().root.get_full_property(connection.intern_atom("_NET_ACTIVE_WINDOW"),
                                                                  X.AnyPropertyType)
             return active.value[0] if active and active.value[0] else None
+
+    def has_focus(self, window_id):
+        """Whether the X input focus is on the window or inside it: where keys
+        pressed now go. The window manager names a window in _NET_ACTIVE_WINDOW
+        before the focus is there (openbox's own window holds it meanwhile), and
+        a key pressed then is lost."""
+        with connection_to(self.name) as connection:
+            window = connection.get_input_focus().focus
+            while isinstance(window, xobject.drawable.Window) and window.id != connection.screen().root.id:
+                if window.id == window_id:
+                    return True
+                try:
+                    window = window.query_tree().parent
+                except error.BadWindow:  # gone meanwhile
+                    return False
+            return False
 
     def clipboard_text(self, seconds):
         """The text on the clipboard (the CLIPBOARD selection, asked for as
