@@ -7,11 +7,12 @@
 
 #include <cstdlib>
 
-#include "FormMetrics.h"
+#include "Scrolling.h"
 
 namespace kelbrin {
 
-ContentScrollArea::ContentScrollArea(QWidget* parent) : QScrollArea(parent) {
+ContentScrollArea::ContentScrollArea(const NativeControls& controls, QWidget* parent)
+    : QScrollArea(parent), controls_(controls) {
   horizontalScrollBar()->setSingleStep(kScrollLineStep);
   verticalScrollBar()->setSingleStep(kScrollLineStep);
   horizontalScrollBar()->installEventFilter(this);
@@ -82,16 +83,22 @@ void ContentScrollArea::ScrollTo(QPoint position) {
 // whatever Qt picks on the new page, then the page-change rule moves it on.
 // Each move scrolls from where the view stood before the first, so the view
 // ends where scrolling straight to the last control puts it. The moves are all
-// made before anything is drawn.
+// made before anything is drawn. What is brought into view is the described
+// control the focus is in: for the tab strip, its whole page control.
 void ContentScrollArea::ScrollIntoView(QWidget* focused) {
-  if (focused == nullptr || widget() == nullptr || !widget()->isAncestorOf(focused)) return;
-  if (viewBeforeFocusMoves_) {
-    ScrollTo(*viewBeforeFocusMoves_);
-  } else {
-    viewBeforeFocusMoves_ = ScrollPosition();
+  const std::string_view name = controls_.ControlOf(focused);
+  const QWidget* control = name.empty() ? nullptr : controls_.Find(name);
+  if (control == nullptr || widget() == nullptr || !widget()->isAncestorOf(control)) return;
+  const QPoint before = viewBeforeFocusMoves_.value_or(ScrollPosition());
+  if (!viewBeforeFocusMoves_) {
+    viewBeforeFocusMoves_ = before;
     QMetaObject::invokeMethod(this, [this] { viewBeforeFocusMoves_.reset(); }, Qt::QueuedConnection);
   }
-  ensureWidgetVisible(focused, 0, 0);
+  const QRect place(control->mapTo(widget(), QPoint(0, 0)), control->size());
+  const QSize visible = viewport()->size();
+  ScrollTo({PositionShowing(before.x(), visible.width(), widget()->width(), place.left(), place.left() + place.width()),
+            PositionShowing(before.y(), visible.height(), widget()->height(), place.top(),
+                            place.top() + place.height())});
 }
 
 // The bars are decided from the client area as it would be without them, so

@@ -2,12 +2,15 @@
 // The window's client area: its content keeps its size and place, and scroll
 // bars show by the rules' ScrollBarsFor for the client area and the content.
 // The content scrolls by its scroll bars, by the wheel as the rules'
-// TurnWheel moves it, and just far enough to bring a newly focused control
-// into view; keys never scroll it.
+// TurnWheel moves it, and as their PositionShowing brings a newly focused
+// control into view; keys never scroll it.
 
 #include <QPoint>
-#include <optional>
 #include <QScrollArea>
+
+#include <optional>
+
+#include "NativeControls.h"
 
 namespace kelbrin {
 
@@ -15,7 +18,8 @@ class ContentScrollArea : public QScrollArea {
   Q_OBJECT
 
  public:
-  explicit ContentScrollArea(QWidget* parent = nullptr);
+  // `controls` are the described controls in the content it is given.
+  ContentScrollArea(const NativeControls& controls, QWidget* parent);
   ~ContentScrollArea() override;
 
  protected:
@@ -41,6 +45,8 @@ class ContentScrollArea : public QScrollArea {
   void ShowScrollBars();
   void SetPageSteps();
 
+  // A copy, as the window's widgets go before the scroll area does.
+  const NativeControls controls_;
   QMetaObject::Connection focusTracking_;
   // Where the view stood before the first focus change of the event being
   // handled; unset between events.

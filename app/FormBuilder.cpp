@@ -33,7 +33,7 @@ struct Shared {
   HideSelection* hideSelection;
 };
 
-// The keyboard moves the focus itself (InputRules), so a policy says only
+// The keyboard moves the focus itself (InputHandler), so a policy says only
 // whether a control can hold the focus at all and whether a click gives it.
 Qt::FocusPolicy FocusPolicyOf(ControlClass kind) {
   if (TakesFocusOnClick(kind)) return Qt::StrongFocus;
@@ -68,13 +68,13 @@ QWidget* MakeLabel(const FormControl& control, QWidget& parent) {
 }
 
 // A read-only box holds a result, which the user may still select and copy.
-// Edit boxes have no length limit of their own; Qt's default one would cut a
-// long paste short without a word. Qt's one-line box keeps the line breaks of
-// a pasted text; ours keep its first line.
+// Without a limit of the description's, Qt's largest replaces its default one.
+// Qt's one-line box keeps the line breaks of a pasted text; ours keep its
+// first line.
 QWidget* MakeEdit(const FormControl& control, QWidget& parent, const Shared& shared) {
   QLineEdit* edit = control.readOnly ? new ResultEdit(&parent) : new QLineEdit(&parent);
   edit->setText(ToQString(control.text));
-  edit->setMaxLength(std::numeric_limits<int>::max());
+  edit->setMaxLength(kEditTextLimit.value_or(std::numeric_limits<int>::max()));
   edit->setValidator(shared.firstLineOnly);
   edit->installEventFilter(shared.hideSelection);
   return edit;
@@ -125,7 +125,7 @@ QWidget* MakeControl(const FormControl& control, QWidget& parent, const Shared& 
 
 // In table order, which puts every parent before its children and stacks
 // later siblings above earlier ones.
-FormControls MakeControls(QWidget& window, QWidget& content) {
+NativeControls MakeControls(QWidget& window, QWidget& content) {
   auto* groupBoxStyle = new GroupBoxStyle;
   groupBoxStyle->setParent(&window);
   const Shared shared{groupBoxStyle, new FirstLineOnly(&window), new HideSelection(&window)};
@@ -139,40 +139,40 @@ FormControls MakeControls(QWidget& window, QWidget& content) {
     if (control.kind != ControlClass::TabSheet) widget->setGeometry(ToQRect(control.bounds));
     widgets.push_back(widget);
   }
-  return FormControls(content, std::move(widgets));
+  return NativeControls(content, std::move(widgets));
 }
 
 // A label that names an edit box gives the box its accessible name.
-void SetBuddies(const FormControls& controls) {
+void SetBuddies(const NativeControls& controls) {
   for (const FormControl& control : kFormControls) {
-    if (control.names.empty()) continue;
-    controls.Widget<QLabel>(control.name).setBuddy(controls.Find(control.names));
+    if (control.labelFor.empty()) continue;
+    controls.Widget<QLabel>(control.name).setBuddy(controls.Find(control.labelFor));
   }
 }
 
-void ShowStartingPage(const FormControls& controls) {
+void ShowStartingPage(const NativeControls& controls) {
   controls.Widget<QTabWidget>(ControlNamed(kForm1.activePage).parent).setCurrentWidget(controls.Find(kForm1.activePage));
 }
 
 }  // namespace
 
-FormControls BuildForm(QWidget& window) {
+NativeControls BuildForm(QWidget& window) {
   window.setObjectName(QStringLiteral("TForm1"));
   window.setWindowTitle(ToQString(kForm1.caption));
   window.resize(kForm1.outer.width, kForm1.outer.height);
   auto* layout = new QVBoxLayout(&window);
   layout->setSpacing(0);
   layout->setContentsMargins(0, 0, 0, 0);
-  auto* scrollArea = new ContentScrollArea(&window);
-  scrollArea->setObjectName(QStringLiteral("ScrollArea"));
-  scrollArea->setFocusPolicy(Qt::NoFocus);  // the keys are the controls', never the scroll area's
-  scrollArea->setFrameShape(QFrame::NoFrame);
   auto* content = new QWidget;
   content->setObjectName(QStringLiteral("Content"));
   content->resize(kContentExtent.width, kContentExtent.height);
-  FormControls controls = MakeControls(window, *content);
+  NativeControls controls = MakeControls(window, *content);
   SetBuddies(controls);
   ShowStartingPage(controls);
+  auto* scrollArea = new ContentScrollArea(controls, &window);
+  scrollArea->setObjectName(QStringLiteral("ScrollArea"));
+  scrollArea->setFocusPolicy(Qt::NoFocus);  // the keys are the controls', never the scroll area's
+  scrollArea->setFrameShape(QFrame::NoFrame);
   scrollArea->setWidget(content);
   layout->addWidget(scrollArea);
   return controls;

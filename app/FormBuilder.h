@@ -3,7 +3,7 @@
 // with its class, name, place at the design density, text, buddy, focus policy
 // and the settings of its kind, inside a scroll area that fills the window.
 
-#include "FormControls.h"
+#include "NativeControls.h"
 
 class QWidget;
 
@@ -12,6 +12,6 @@ namespace kelbrin {
 // Fills `window` with the described controls, sets its caption and size and
 // shows the starting page. Returns the index of the controls, still at the
 // design geometry.
-FormControls BuildForm(QWidget& window);
+NativeControls BuildForm(QWidget& window);
 
 }  // namespace kelbrin

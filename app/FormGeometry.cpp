@@ -10,21 +10,6 @@
 
 namespace kelbrin {
 
-namespace {
-
-// The largest right and bottom edges of the controls on the window, as placed.
-QSize ContentExtentOf(const FormControls& controls) {
-  QSize extent;
-  for (const FormControl& control : kFormControls) {
-    if (!IsOnWindow(control)) continue;
-    const QRect placed = controls.Widget(control.name).geometry();
-    extent = extent.expandedTo(QSize(placed.right() + 1, placed.bottom() + 1));
-  }
-  return extent;
-}
-
-}  // namespace
-
 QRect ToQRect(const Bounds& bounds) { return QRect(bounds.left, bounds.top, bounds.width, bounds.height); }
 
 QFont WindowFont(double logicalDpi) {
@@ -45,7 +30,7 @@ QFont WindowFont(double logicalDpi) {
   return font;
 }
 
-void ApplyFormMetrics(const FormControls& controls) {
+void ApplyFormMetrics(const NativeControls& controls) {
   QWidget& content = controls.Widget(kFormName);
   const int textHeight = QFontMetrics(content.font()).height();
   for (const FormControl& described : kFormControls) {
@@ -55,7 +40,7 @@ void ApplyFormMetrics(const FormControls& controls) {
     if (described.kind == ControlClass::Edit) control.resize(control.width(), EditBoxHeight(control.fontMetrics().height()));
     if (described.kind == ControlClass::Label) FitLabelToCaption(static_cast<QLabel&>(control), described.text);
   }
-  content.resize(ContentExtentOf(controls));
+  content.resize(ToQRect(ScaleToTextHeight(kContentExtent, textHeight)).size());
 }
 
 void FitLabelToCaption(QLabel& label, std::string_view caption) {

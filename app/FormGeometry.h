@@ -11,7 +11,7 @@
 
 #include <string_view>
 
-#include "FormControls.h"
+#include "NativeControls.h"
 #include "FormDescription.h"
 
 class QLabel;
@@ -30,7 +30,7 @@ QFont WindowFont(double logicalDpi);
 // Places the described controls at their design places scaled to the content's
 // font, gives edit boxes their font-derived height, sizes the labels to their
 // captions and makes the content just large enough for its controls.
-void ApplyFormMetrics(const FormControls& controls);
+void ApplyFormMetrics(const NativeControls& controls);
 
 // Sizes `label` to `caption` (UTF-8), as every label sizes itself.
 void FitLabelToCaption(QLabel& label, std::string_view caption);

@@ -34,7 +34,8 @@ class OuterFrame : public QObject, public QAbstractNativeEventFilter {
 
   QWidget& window_;
   const QRect outerGeometry_;
-  // The X11 atoms, 0 on other platforms.
+  // _NET_FRAME_EXTENTS, the one property the filter watches; 0 without X11 or
+  // when the frame cannot be asked for, and then nothing is watched.
   quint32 extentsAtom_ = 0;
   // Once the window manager's frame has been fitted, later changes of the frame
   // (maximizing, a theme) leave the client area alone.

@@ -7,7 +7,7 @@
 #include "FormBuilder.h"
 #include "FormDescription.h"
 #include "FormGeometry.h"
-#include "InputRules.h"
+#include "InputHandler.h"
 #include "OuterFrame.h"
 #include "RegionalSettings.h"
 #include "ReportError.h"
@@ -20,24 +20,28 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   controls_ = kelbrin::BuildForm(*this);
   setFont(kelbrin::WindowFont(screen()->logicalDotsPerInchY()));
   kelbrin::ApplyFormMetrics(controls_);
-  new kelbrin::InputRules(*this, controls_);
-  // The handlers let their errors escape; they are reported here, at the edge
-  // of the click, because Qt's own code the click came through cannot unwind.
-  for (const kelbrin::FormControl& control : kelbrin::kFormControls) {
-    if (control.kind != kelbrin::ControlClass::Button) continue;
-    connect(&controls_.Widget<QPushButton>(control.name), &QPushButton::clicked, this,
-            [this, button = control.name] { kelbrin::RunReportingErrors([this, button] { Click(button); }); });
+  new kelbrin::InputHandler(*this, controls_);
+  // Every click of a button, however it came (the mouse, Enter, Space, an
+  // accelerator), is the native button's clicked signal, which runs the
+  // button's handler. The handlers let their errors escape; they are reported
+  // here, at the edge of the click, because Qt's own code the click came
+  // through cannot unwind.
+  for (const auto& [button, handler] : kelbrin::kClickHandlers<TForm1>) {
+    connect(&controls_.Widget<QPushButton>(button), &QPushButton::clicked, this,
+            [this, handler] { kelbrin::RunReportingErrors([this, handler] { (this->*handler)(); }); });
   }
 }
 
-void TForm1::Click(std::string_view button) {
+static_assert(kelbrin::HandlesEveryButton<TForm1>());
+
+void TForm1::Button1Click() { PerformClickOf("Button1"); }
+void TForm1::Button2Click() { PerformClickOf("Button2"); }
+void TForm1::Button3Click() { PerformClickOf("Button3"); }
+void TForm1::Button4Click() { PerformClickOf("Button4"); }
+
+void TForm1::PerformClickOf(std::string_view button) {
   kelbrin::PerformClick(button, texts_, kelbrin::RegionalDecimalMark(), [this] { close(); });
 }
-
-void TForm1::Button1Click() { Click("Button1"); }
-void TForm1::Button2Click() { Click("Button2"); }
-void TForm1::Button3Click() { Click("Button3"); }
-void TForm1::Button4Click() { Click("Button4"); }
 
 void TForm1::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);

@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-#include "FormControls.h"
+#include "NativeControls.h"
 #include "FormTexts.h"
 
 namespace kelbrin {
@@ -23,12 +23,11 @@ class TForm1 : public QWidget {
   // labels' captions.
   kelbrin::ControlTexts& Texts() { return texts_; }
 
-  // The one click handler: what a click on `button` does is the control
-  // table's. A CalcError from a solve operation is not caught here: it leaves
-  // the handler for the application's one error report.
-  void Click(std::string_view button);
-
  public slots:
+  // The buttons' handlers, which every click of their button runs: each
+  // carries out its button's action from the control table. A CalcError from a
+  // solve operation is not caught here: it leaves the handler for the
+  // application's one error report.
   void Button1Click();
   void Button2Click();
   void Button3Click();
@@ -38,8 +37,10 @@ class TForm1 : public QWidget {
   void showEvent(QShowEvent* event) override;
 
  private:
-  kelbrin::FormControls controls_;
-  kelbrin::WindowTexts<kelbrin::FormControls> texts_{controls_};
+  void PerformClickOf(std::string_view button);
+
+  kelbrin::NativeControls controls_;
+  kelbrin::WindowTexts<kelbrin::NativeControls> texts_{controls_};
   kelbrin::OuterFrame* outerFrame_ = nullptr;
   bool shown_ = false;
 };

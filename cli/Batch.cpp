@@ -32,7 +32,7 @@ std::string Failure(const char* what, int error) { return std::string(what) + ":
 
 }  // namespace
 
-BatchResult RunBatch(int input, int output, DecimalMark mark, CommandRunner run, size_t blockSize) {
+BatchResult RunBatch(int input, int output, DecimalMark mark, WordsOperation run, size_t blockSize) {
   RecordWriter writer(output, blockSize);
   LineReader reader(input, blockSize, [&writer] { return writer.Flush(); });
   std::vector<std::string_view> words;
@@ -51,7 +51,7 @@ BatchResult RunBatch(int input, int output, DecimalMark mark, CommandRunner run,
   return {allSolved ? kSolved : kStepFailed, {}};
 }
 
-int RunStandardBatch(DecimalMark mark, CommandRunner run) {
+int RunStandardBatch(DecimalMark mark, WordsOperation run) {
   ReportClosedPipesAsErrors();
   BatchResult result;
   try {

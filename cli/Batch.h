@@ -21,9 +21,9 @@ struct BatchResult {
   std::string ioError;  // what failed, for kReadOrWriteFailed
 };
 
-BatchResult RunBatch(int input, int output, DecimalMark mark, CommandRunner run, size_t blockSize = kBatchBlockSize);
+BatchResult RunBatch(int input, int output, DecimalMark mark, WordsOperation run, size_t blockSize = kBatchBlockSize);
 
 // RunBatch on standard input and output; a failure is reported on stderr.
-int RunStandardBatch(DecimalMark mark, CommandRunner run);
+int RunStandardBatch(DecimalMark mark, WordsOperation run);
 
 }  // namespace kelbrin

@@ -22,8 +22,9 @@ struct CommandOutcome {
 
 inline CommandOutcome Misused(std::string why) { return {kBadUsage, std::move(why)}; }
 
-// Runs one command, writing each result line to `out` the moment it is computed;
-// every number is read and written with `mark`.
-using CommandRunner = CommandOutcome (*)(std::span<const std::string_view> words, DecimalMark mark, Output& out);
+// Runs on words, a command line's or a batch line's (RunCommand) or those after
+// a command's name (a command's own operation), writing each result line to
+// `out` the moment it is computed; every number is read and written with `mark`.
+using WordsOperation = CommandOutcome (*)(std::span<const std::string_view> words, DecimalMark mark, Output& out);
 
 }  // namespace kelbrin

@@ -9,6 +9,7 @@
 #include "CommandOperations.h"
 #include "Modes.h"
 #include "Puzzles.h"
+#include "Utf8.h"
 
 namespace kelbrin {
 namespace {
@@ -83,10 +84,8 @@ const Command* CommandNamed(std::string_view name) {
   return found == kCommands.end() ? nullptr : &*found;
 }
 
-// Characters, not bytes: a UTF-8 text has one lead byte per character.
-size_t Columns(std::string_view text) {
-  return static_cast<size_t>(std::ranges::count_if(text, [](char c) { return (c & 0xC0) != 0x80; }));
-}
+// Characters, not bytes.
+size_t Columns(std::string_view text) { return DecodeUtf8(text).size(); }
 
 // The puzzles' inputs from the puzzle table, wrapped at 80 columns, a puzzle never split.
 std::string PuzzleInputs() {

@@ -21,9 +21,7 @@
 
 namespace kelbrin {
 
-// Given the words after the command's name.
-using WordsOperation = CommandOutcome (*)(std::span<const std::string_view> operands, DecimalMark mark, Output& out);
-// Given the words after the options; gives the process's exit status.
+// A mode is given the words after the options, and gives the process's exit status.
 using ModeOperation = int (*)(std::span<const std::string_view> words, DecimalMark mark);
 
 inline constexpr int kAnyWordCount = -1;

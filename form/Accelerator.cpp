@@ -34,4 +34,8 @@ std::string CaptionWithoutMarks(std::string_view utf8Caption) {
 
 bool MatchesAccelerator(char32_t typed, char32_t accelerator) { return FoldAscii(typed) == FoldAscii(accelerator); }
 
+char32_t AcceleratorKey(char32_t accelerator) {
+  return accelerator >= U'A' && accelerator <= U'Z' ? accelerator - U'A' + U'a' : accelerator;
+}
+
 }  // namespace kelbrin

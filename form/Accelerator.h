@@ -24,4 +24,9 @@ std::string CaptionWithoutMarks(std::string_view utf8Caption);
 // letters are folded, so "á" never matches "Á".
 bool MatchesAccelerator(char32_t typed, char32_t accelerator);
 
+// The key that types `accelerator` without Shift, as a script presses it: an
+// ASCII letter in lower case, which matches it as MatchesAccelerator folds;
+// any other character is its own key.
+char32_t AcceleratorKey(char32_t accelerator);
+
 }  // namespace kelbrin

@@ -62,8 +62,8 @@ constexpr bool TabOrdersAreDense() {
 
 constexpr bool LabelsNameEditBoxes() {
   for (const FormControl& control : kFormControls) {
-    if (control.names.empty()) continue;
-    if (control.kind != ControlClass::Label || ControlNamed(control.names).kind != ControlClass::Edit) return false;
+    if (control.labelFor.empty()) continue;
+    if (control.kind != ControlClass::Label || ControlNamed(control.labelFor).kind != ControlClass::Edit) return false;
   }
   return true;
 }

@@ -10,7 +10,7 @@
 // unit labels come from the puzzle table, which the solve operations share.
 
 #include <algorithm>
-#include <span>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 
@@ -47,11 +47,7 @@ struct ClickAction {
 inline constexpr ClickAction kCloseWindow{ClickAction::Kind::CloseWindow, nullptr};
 
 // Runs the puzzle called `name` on the command line; an unknown name stops the compilation.
-consteval ClickAction Solves(std::string_view name) {
-  for (const Puzzle& puzzle : kPuzzles)
-    if (puzzle.name == name) return {ClickAction::Kind::SolvePuzzle, &puzzle};
-  throw std::invalid_argument("not a puzzle of the puzzle table");
-}
+consteval ClickAction Solves(std::string_view name) { return {ClickAction::Kind::SolvePuzzle, &PuzzleNamed(name)}; }
 
 struct FormControl {
   std::string_view name;
@@ -62,11 +58,15 @@ struct FormControl {
   int tabOrder = kNoTabOrder;  // windowed controls; pages are ordered by their place in the table
   bool tabStop = true;
   bool readOnly = false;
-  std::string_view names;  // a label: the edit box it names for screen readers
+  std::string_view labelFor;  // a label: the edit box it names for screen readers
   ClickAction onClick;     // a button's
 };
 
 inline constexpr std::string_view kFormName = "Form1";
+
+// The most characters an edit box takes: none of its own, so that a long paste
+// is never cut short without a word. A front end lifts its toolkit's default.
+inline constexpr std::optional<int> kEditTextLimit = std::nullopt;
 
 // The texts the puzzles own: an input's starting text, a result label's fixed
 // prefix, a unit label's caption. An unknown control stops the compilation.
@@ -88,8 +88,8 @@ constexpr FormControl Page(std::string_view name, std::string_view caption) {
   return {name, ControlClass::TabSheet, "PageControl1", {}, caption, kNoTabOrder, false, false, {}, {}};
 }
 constexpr FormControl Label(std::string_view name, std::string_view parent, Bounds bounds, std::string_view caption,
-                            std::string_view names = {}) {
-  return {name, ControlClass::Label, parent, bounds, caption, kNoTabOrder, false, false, names, {}};
+                            std::string_view labelFor = {}) {
+  return {name, ControlClass::Label, parent, bounds, caption, kNoTabOrder, false, false, labelFor, {}};
 }
 consteval FormControl PuzzleLabel(std::string_view name, std::string_view parent, Bounds bounds) {
   return Label(name, parent, bounds, PuzzleTextOf(name));
@@ -175,8 +175,6 @@ inline constexpr FormControl kFormControls[] = {
     form_entries::Panel("Panel1", {8, 312, 433, 25}, "", 2),
 };
 
-inline constexpr std::span<const FormControl> kForm1Controls = kFormControls;
-
 // The window itself. Its stored place and size are those of the outer frame.
 struct FormWindow {
   std::string_view caption;
@@ -207,7 +205,8 @@ constexpr std::size_t IndexOf(std::string_view name) {
 constexpr bool IsOnWindow(const FormControl& control) { return control.parent == kFormName; }
 
 // The client area the content needs: the largest right and bottom edges of the
-// controls on the window. Smaller, the window shows scroll bars.
+// controls on the window. Smaller, the window shows scroll bars. At another
+// text height a window scales it as it scales every control's place.
 constexpr Bounds ContentExtent() {
   Bounds extent;
   for (const FormControl& control : kFormControls) {

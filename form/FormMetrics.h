@@ -1,10 +1,9 @@
 #pragma once
-// The sizes both windows work out from their font and their client area: an
-// edit box's height, the text a label measures to size itself, where a page
-// lies in its page control, the scroll steps, which scroll bars show, and how
-// far the wheel scrolls.
+// The sizes a window works out from its font: an edit box's height and the
+// text a label measures to size itself, in both windows; and where a page lies
+// in its page control, which only the Windows window places itself: Qt's
+// page control lays its pages out by its own style.
 
-#include <algorithm>
 #include <string_view>
 
 namespace kelbrin {
@@ -21,91 +20,5 @@ constexpr std::string_view LabelMeasuredText(std::string_view caption) { return 
 // A page fills its page control's display area, the part inside the border
 // and below the tabs, but for its top edge, which lies this many pixels lower.
 inline constexpr int kPageTopBelowDisplayArea = 2;
-
-// The content scrolls by 8 pixels a line and by nine tenths of the visible
-// extent a page, so that a tenth of the old view stays in sight.
-inline constexpr int kScrollLineStep = 8;
-constexpr int ScrollPageStep(int visible) { return std::max(1, visible * 9 / 10); }
-
-struct Size {
-  int width = 0;
-  int height = 0;
-
-  constexpr bool operator==(const Size&) const = default;
-};
-
-struct ScrollBars {
-  bool horizontal = false;
-  bool vertical = false;
-
-  constexpr bool operator==(const ScrollBars&) const = default;
-};
-
-// The scroll bars of a client area of `client`, measured without any bar, that
-// shows `content`: a horizontal bar while the width left beside a vertical bar
-// is smaller than the content's, a vertical one while the height left above a
-// horizontal bar is smaller; so one bar's thickness can call for the other.
-// `thickness` is the vertical bar's width and the horizontal bar's height.
-// Nothing but the sizes decides, so a window shows the same bars at one size
-// however it came to that size.
-constexpr ScrollBars ScrollBarsFor(Size client, Size content, Size thickness) {
-  ScrollBars bars;
-  // A bar only ever calls for the other, so the second pass settles it.
-  for (int pass = 0; pass < 2; ++pass) {
-    bars.horizontal = client.width - (bars.vertical ? thickness.width : 0) < content.width;
-    bars.vertical = client.height - (bars.horizontal ? thickness.height : 0) < content.height;
-  }
-  return bars;
-}
-
-// The wheel. A turn comes in the platform's units, 120 a notch (Windows's
-// WHEEL_DELTA, Qt's angle delta in eighths of a degree); finer wheels and
-// touch pads give parts of a notch. A vertical turn scrolls the content's
-// vertical axis and a horizontal one (a tilt) its horizontal axis, never the
-// other, wherever the pointer is in the window and whichever control has the
-// focus: no control takes a turn for itself (the tab strip changes no page).
-inline constexpr int kWheelNotch = 120;
-
-// The platform's setting of how far a notch scrolls: a number of lines, or a
-// whole page (Windows's WHEEL_PAGESCROLL).
-struct WheelSetting {
-  int linesPerNotch = 3;
-  bool pagePerNotch = false;
-};
-
-// The view along one axis as the wheel leaves it: where it stands, and what
-// turns finer than a pixel have moved it by beyond that, in 120ths of a
-// pixel, kept for the next turn.
-struct WheelView {
-  int position = 0;
-  int remainder = 0;
-
-  constexpr bool operator==(const WheelView&) const = default;
-};
-
-// A turn of `turn` units towards the content's end (down or right, negative
-// back towards its start) of a view `visible` pixels long on `extent` pixels
-// of content. A notch moves the view the setting's lines of kScrollLineStep
-// pixels, or a page (ScrollPageStep); part of a notch moves it its share, and
-// what falls short of a whole pixel adds up over the turns that follow in the
-// same direction. A turn the other way starts afresh, and so does one towards
-// an end the view already stands at. One turn moves the view a page at most,
-// and never beyond the content: where it all shows (no scroll bar), nothing
-// moves.
-constexpr WheelView TurnWheel(WheelView view, int turn, WheelSetting setting, int visible, int extent) {
-  const int page = ScrollPageStep(visible);
-  const int last = std::max(0, extent - visible);
-  if ((turn > 0 && view.remainder < 0) || (turn < 0 && view.remainder > 0)) view.remainder = 0;
-  // A notch of more than 2^20 pixels moves the view no farther than a page
-  // does; held to that, the product below stays within 64 bits for any turn.
-  const long long perNotch =
-      setting.pagePerNotch ? page : std::clamp(static_cast<long long>(setting.linesPerNotch) * kScrollLineStep, 0LL,
-                                               1LL << 20);
-  const long long sum = view.remainder + perNotch * turn;  // in 120ths of a pixel
-  const long long pixels = std::clamp(sum / kWheelNotch, static_cast<long long>(-page), static_cast<long long>(page));
-  const bool atEnd = turn > 0 ? view.position >= last : turn < 0 && view.position <= 0;
-  return {static_cast<int>(std::clamp(view.position + pixels, 0LL, static_cast<long long>(last))),
-          atEnd ? 0 : static_cast<int>(sum % kWheelNotch)};
-}
 
 }  // namespace kelbrin

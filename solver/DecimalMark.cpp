@@ -11,32 +11,16 @@
 #include <cstring>
 #include <iterator>
 
+#include "Utf8.h"
+
 namespace kelbrin {
 namespace {
 
-// Bytes in the UTF-8 sequence that `lead` starts, 0 when it cannot start one.
-int SequenceLength(unsigned char lead) {
-  if (lead < 0x80) return 1;
-  if (lead >= 0xC2 && lead <= 0xDF) return 2;
-  if (lead >= 0xE0 && lead <= 0xEF) return 3;
-  if (lead >= 0xF0 && lead <= 0xF4) return 4;
-  return 0;
-}
-
-// The code point when `s` is exactly one well-formed UTF-8 character.
+// The code point when `s`, not empty, is exactly one well-formed UTF-8 character.
 std::optional<char32_t> DecodeCharacter(std::string_view s) {
-  const int length = SequenceLength(static_cast<unsigned char>(s[0]));
-  if (length == 0 || static_cast<size_t>(length) != s.size()) return std::nullopt;
-  char32_t code = length == 1 ? static_cast<unsigned char>(s[0])
-                              : static_cast<unsigned char>(s[0]) & (0x7F >> length);
-  for (int i = 1; i < length; ++i) {
-    const auto byte = static_cast<unsigned char>(s[i]);
-    if ((byte & 0xC0) != 0x80) return std::nullopt;
-    code = (code << 6) | (byte & 0x3F);
-  }
-  static constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-  if (code < kSmallest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return std::nullopt;
-  return code;
+  const Utf8Sequence first = LeadingUtf8Sequence(s);
+  if (first.size != s.size()) return std::nullopt;
+  return first.codePoint;
 }
 
 bool TakesPartInNumberText(char32_t c) { return (c >= '0' && c <= '9') || c == '+' || c == '-' || c == 'E' || c == 'e'; }

@@ -2,13 +2,36 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
-#include "FormMetrics.h"
+#include "Scrolling.h"
 
 namespace kelbrin {
 namespace {
 
-int Clamp(int position, int visible, int extent) { return std::clamp(position, 0, std::max(0, extent - visible)); }
+// The rules' request for a scroll bar's: none for SB_ENDSCROLL, which only
+// ends a drag or a held arrow.
+std::optional<ScrollRequest> RequestOf(int request) {
+  switch (request) {
+    case SB_LINEUP:
+      return ScrollRequest::LineBack;
+    case SB_LINEDOWN:
+      return ScrollRequest::LineOn;
+    case SB_PAGEUP:
+      return ScrollRequest::PageBack;
+    case SB_PAGEDOWN:
+      return ScrollRequest::PageOn;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION:
+      return ScrollRequest::Thumb;
+    case SB_TOP:
+      return ScrollRequest::Start;
+    case SB_BOTTOM:
+      return ScrollRequest::End;
+    default:
+      return std::nullopt;
+  }
+}
 
 // The user's setting for the wheel along one axis: lines a notch for the
 // wheel, characters a notch for the tilt, and for the wheel only a page.
@@ -20,35 +43,6 @@ WheelSetting WheelSettingOf(int bar) {
 }
 
 }  // namespace
-
-int ScrollRequestTarget(int position, int request, int thumb, int visible, int extent) {
-  const int pageStep = ScrollPageStep(visible);
-  switch (request) {
-    case SB_LINEUP:
-      return Clamp(position - kScrollLineStep, visible, extent);
-    case SB_LINEDOWN:
-      return Clamp(position + kScrollLineStep, visible, extent);
-    case SB_PAGEUP:
-      return Clamp(position - pageStep, visible, extent);
-    case SB_PAGEDOWN:
-      return Clamp(position + pageStep, visible, extent);
-    case SB_THUMBTRACK:
-    case SB_THUMBPOSITION:
-      return Clamp(thumb, visible, extent);
-    case SB_TOP:
-      return 0;
-    case SB_BOTTOM:
-      return Clamp(extent, visible, extent);
-    default:
-      return position;
-  }
-}
-
-int PositionShowing(int position, int visible, int start, int end) {
-  if (start < position || end - start > visible) return start;
-  if (end > position + visible) return end - visible;
-  return position;
-}
 
 SIZE ContentScroller::Visible() const {
   RECT client;
@@ -96,6 +90,8 @@ void ContentScroller::SetBarRange(int bar, LONG extent, LONG visible) {
 }
 
 void ContentScroller::Scroll(int bar, int request) {
+  const std::optional<ScrollRequest> rulesRequest = RequestOf(request);
+  if (!rulesRequest) return;
   SCROLLINFO info{};
   info.cbSize = sizeof info;
   info.fMask = SIF_TRACKPOS;
@@ -103,9 +99,9 @@ void ContentScroller::Scroll(int bar, int request) {
   const SIZE visible = Visible();
   POINT position = position_;
   if (bar == SB_HORZ) {
-    position.x = ScrollRequestTarget(position.x, request, info.nTrackPos, visible.cx, extent_.cx);
+    position.x = ScrollRequestTarget(position.x, *rulesRequest, info.nTrackPos, visible.cx, extent_.cx);
   } else {
-    position.y = ScrollRequestTarget(position.y, request, info.nTrackPos, visible.cy, extent_.cy);
+    position.y = ScrollRequestTarget(position.y, *rulesRequest, info.nTrackPos, visible.cy, extent_.cy);
   }
   MoveTo(position);
 }
@@ -126,13 +122,13 @@ void ContentScroller::ShowControl(HWND control) {
   GetWindowRect(control, &rect);
   MapWindowPoints(nullptr, content_, reinterpret_cast<POINT*>(&rect), 2);
   const SIZE visible = Visible();
-  MoveTo({PositionShowing(position_.x, visible.cx, rect.left, rect.right),
-          PositionShowing(position_.y, visible.cy, rect.top, rect.bottom)});
+  MoveTo({PositionShowing(position_.x, visible.cx, extent_.cx, rect.left, rect.right),
+          PositionShowing(position_.y, visible.cy, extent_.cy, rect.top, rect.bottom)});
 }
 
 void ContentScroller::MoveTo(POINT position) {
   const SIZE visible = Visible();
-  position = {Clamp(position.x, visible.cx, extent_.cx), Clamp(position.y, visible.cy, extent_.cy)};
+  position = {WithinContent(position.x, visible.cx, extent_.cx), WithinContent(position.y, visible.cy, extent_.cy)};
   SetScrollPos(form_, SB_HORZ, position.x, TRUE);
   SetScrollPos(form_, SB_VERT, position.y, TRUE);
   if (position.x == position_.x && position.y == position_.y) return;

@@ -1,20 +1,13 @@
 #pragma once
 // Scrolling the main window's content: the scroll bars the rules' ScrollBarsFor
-// gives for the client area and the content, the rules' line and page steps,
-// and the wheel as the rules' TurnWheel moves the view. The content moves as a
+// gives for the client area and the content, a scroll bar's requests as the
+// rules' ScrollRequestTarget, the wheel as their TurnWheel and a newly focused
+// control as their PositionShowing move the view. The content moves as a
 // whole and is never stretched; extra space stays empty.
 
 #include <windows.h>
 
 namespace kelbrin {
-
-// Along one axis: where a scroll bar request (SB_LINEDOWN, SB_PAGEUP, ...,
-// `thumb` for SB_THUMBTRACK and SB_THUMBPOSITION) moves the view, kept within
-// the content.
-int ScrollRequestTarget(int position, int request, int thumb, int visible, int extent);
-// Along one axis: the nearest position that shows [start, end), or as much of
-// its start as fits.
-int PositionShowing(int position, int visible, int start, int end);
 
 class ContentScroller {
  public:
@@ -22,7 +15,8 @@ class ContentScroller {
 
   // After the client area changed size: shows the bars it calls for.
   void Fit();
-  // A scroll bar's request; `bar` is SB_HORZ or SB_VERT.
+  // A scroll bar's request (SB_LINEDOWN, SB_THUMBTRACK, ...); `bar` is SB_HORZ
+  // or SB_VERT.
   void Scroll(int bar, int request);
   // A turn of the wheel as Windows gives it: along SB_VERT, WM_MOUSEWHEEL's
   // delta, positive away from the user; along SB_HORZ, WM_MOUSEHWHEEL's,

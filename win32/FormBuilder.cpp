@@ -77,9 +77,9 @@ HWND Create(const FormControl& control, HWND parent, const WindowFont& font) {
   if (window == nullptr) throw std::runtime_error("cannot create the control " + std::string(control.name));
   SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(font.font.get()), FALSE);
   if (control.kind == ControlClass::Label) FitLabelToCaption(window, control.text);
-  // Edit boxes have no length limit of their own; the system's default one
-  // would cut a long paste short without a word.
-  if (control.kind == ControlClass::Edit) SendMessageW(window, EM_SETLIMITTEXT, 0, 0);
+  // Without a limit of the description's, the system's largest (a limit of
+  // 0) replaces its default one.
+  if (control.kind == ControlClass::Edit) SendMessageW(window, EM_SETLIMITTEXT, kEditTextLimit.value_or(0), 0);
   return window;
 }
 
@@ -102,7 +102,7 @@ HWND CreatePage(const FormControl& page, HWND tabStrip) {
 }
 
 // Made last, so that each frame lies below the labels of its group box.
-void CreateGroupBoxFrames(const FormControls& controls, const WindowFont& font) {
+void CreateGroupBoxFrames(const NativeControls& controls, const WindowFont& font) {
   for (const FormControl& control : kFormControls) {
     if (control.kind != ControlClass::GroupBox) continue;
     const HWND box = controls.Window(control.name);
@@ -117,7 +117,7 @@ void CreateGroupBoxFrames(const FormControls& controls, const WindowFont& font) 
 
 }  // namespace
 
-FormControls BuildForm(HWND content, const WindowFont& font) {
+NativeControls BuildForm(HWND content, const WindowFont& font) {
   std::vector<HWND> windows(std::size(kFormControls), nullptr);
   const auto create = [&](const FormControl& control) {
     const HWND parent = IsOnWindow(control) ? content : windows[IndexOf(control.parent)];
@@ -127,15 +127,15 @@ FormControls BuildForm(HWND content, const WindowFont& font) {
   for (const FormControl& control : kFormControls) {
     // A label that names an edit box comes just before it, which is how a
     // screen reader finds the box's name.
-    if (!control.names.empty()) continue;
+    if (!control.labelFor.empty()) continue;
     if (control.kind == ControlClass::Edit) {
       for (const FormControl& label : kFormControls) {
-        if (label.names == control.name) create(label);
+        if (label.labelFor == control.name) create(label);
       }
     }
     create(control);
   }
-  FormControls controls(content, std::move(windows));
+  NativeControls controls(content, std::move(windows));
   CreateGroupBoxFrames(controls, font);
   return controls;
 }

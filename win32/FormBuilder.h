@@ -7,7 +7,7 @@
 
 #include <string_view>
 
-#include "FormControls.h"
+#include "NativeControls.h"
 #include "WindowFont.h"
 
 namespace kelbrin {
@@ -15,7 +15,7 @@ namespace kelbrin {
 // Creates every control inside `content`, the page kForm1.activePage shown and
 // the other pages hidden. Throws std::runtime_error naming a control that
 // could not be created.
-FormControls BuildForm(HWND content, const WindowFont& font);
+NativeControls BuildForm(HWND content, const WindowFont& font);
 
 // Sizes `label` to `caption` (UTF-8), as every label sizes itself.
 void FitLabelToCaption(HWND label, std::string_view caption);

@@ -136,9 +136,12 @@ void TForm1::OnActivate(bool active, bool minimized) {
   if (active && !minimized && input_) input_->OnActivate();
 }
 
+// The mouse, Space, Enter and the accelerators all click a button by its
+// BN_CLICKED, the one path to its handler.
 void TForm1::OnCommand(HWND control, int notification) {
   const FormControl* button = controls_ ? controls_->ControlOf(control) : nullptr;
-  if (notification == BN_CLICKED && button != nullptr && button->kind == ControlClass::Button) Click(button->name);
+  if (notification != BN_CLICKED || button == nullptr || button->kind != ControlClass::Button) return;
+  (this->*kelbrin::HandlerOf<TForm1>(button->name))();
 }
 
 void TForm1::OnNotify(const NMHDR& header) {
@@ -175,11 +178,13 @@ void TForm1::OnDestroy() { PostQuitMessage(0); }
 
 // Click handlers ------------------------------------------------------------
 
-void TForm1::Click(std::string_view button) {
+static_assert(kelbrin::HandlesEveryButton<TForm1>());
+
+void TForm1::Button1Click() { PerformClickOf("Button1"); }
+void TForm1::Button2Click() { PerformClickOf("Button2"); }
+void TForm1::Button3Click() { PerformClickOf("Button3"); }
+void TForm1::Button4Click() { PerformClickOf("Button4"); }
+
+void TForm1::PerformClickOf(std::string_view button) {
   kelbrin::PerformClick(button, *texts_, decimalMark_, [this] { SendMessageW(Handle(), WM_CLOSE, 0, 0); });
 }
-
-void TForm1::Button1Click() { Click("Button1"); }
-void TForm1::Button2Click() { Click("Button2"); }
-void TForm1::Button3Click() { Click("Button3"); }
-void TForm1::Button4Click() { Click("Button4"); }

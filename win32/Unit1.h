@@ -1,7 +1,7 @@
 #pragma once
 // The main window: three puzzle pages, the exit button and the panel, built
 // from the window description. Its window procedure only dispatches to one
-// small handler per message; its keyboard and mouse are InputRules'.
+// small handler per message; its keyboard and mouse are InputHandler'.
 
 #include <windows.h>
 
@@ -11,10 +11,10 @@
 
 #include "ContentScroller.h"
 #include "DecimalMark.h"
-#include "FormControls.h"
+#include "NativeControls.h"
 #include "FormTexts.h"
 #include "Handles.h"
-#include "InputRules.h"
+#include "InputHandler.h"
 #include "WindowFont.h"
 #include "WindowObject.h"
 
@@ -35,23 +35,24 @@ class TForm1 {
   HWND Handle() const { return window_.get(); }
   HWND Control(std::string_view name) const { return controls_->Window(name); }
   kelbrin::ControlTexts& Texts() { return *texts_; }
-  kelbrin::InputRules& Input() { return *input_; }
-  const kelbrin::InputRules& Input() const { return *input_; }
+  kelbrin::InputHandler& Input() { return *input_; }
+  const kelbrin::InputHandler& Input() const { return *input_; }
 
   // Takes the keys that the window decides before TranslateMessage sees them:
   // true when `message` is used up.
   bool PreTranslateMessage(const MSG& message);
 
-  // The one click handler: what a click on `button` does is the control
-  // table's. A CalcError leaves it for the error report of the window
-  // procedure.
-  void Click(std::string_view button);
+  // The buttons' handlers, which every click of their button runs (its
+  // BN_CLICKED, however the click came): each carries out its button's action
+  // from the control table. A CalcError leaves it for the error report of the
+  // window procedure.
   void Button1Click();
   void Button2Click();
   void Button3Click();
   void Button4Click();
 
  private:
+  void PerformClickOf(std::string_view button);
   friend LRESULT CALLBACK kelbrin::ObjectWindowProc<TForm1>(HWND, UINT, WPARAM, LPARAM);
   LRESULT Dispatch(UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -70,9 +71,9 @@ class TForm1 {
   kelbrin::DecimalMark decimalMark_;
   kelbrin::WindowFont font_;
   kelbrin::UniqueWindow window_;
-  std::optional<kelbrin::FormControls> controls_;
-  std::optional<kelbrin::WindowTexts<kelbrin::FormControls>> texts_;
+  std::optional<kelbrin::NativeControls> controls_;
+  std::optional<kelbrin::WindowTexts<kelbrin::NativeControls>> texts_;
   std::optional<kelbrin::ContentScroller> scroller_;
-  std::optional<kelbrin::InputRules> input_;
+  std::optional<kelbrin::InputHandler> input_;
   std::string creationError_;
 };

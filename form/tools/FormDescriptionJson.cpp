@@ -1,12 +1,15 @@
 // Writes the window description as JSON: the window's caption, stored place and
-// size, starting page and font, the application title, and every control with
-// its fields. The scripts that drive or check the window from outside (the
-// Windows checks, the monkey, the start-up benchmarks, the installed package's
-// look on the screen) read it instead of typing a place, a size or a caption
-// again, or parsing this C++.
+// size, starting page and font, the extent of its content, the application
+// title, and every control with its fields and the key of its accelerator. The
+// scripts that drive or check the window from outside (the Windows checks, the
+// monkey, the start-up benchmarks, the installed package's look on the screen)
+// read it instead of typing a place, a size or a caption again, or parsing
+// this C++.
 //
 // Every field is written under its name in the table, one line each, so that a
-// new field of FormControl or FormWindow is one more line here.
+// new field of FormControl or FormWindow is one more line here. What the rules
+// work out from the table (a caption's accelerator, the content's extent) is
+// written as they work it out, so that no script works it out again.
 //
 // Usage: kelbrin-form-json OUTPUT.json
 
@@ -14,11 +17,13 @@
 #include <fstream>
 #include <initializer_list>
 #include <iostream>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
 
+#include "Accelerator.h"
 #include "ApplicationTitle.h"
 #include "FormDescription.h"
 
@@ -45,6 +50,27 @@ std::string Quoted(std::string_view text) {
 std::string Number(int value) { return std::to_string(value); }
 
 std::string Boolean(bool value) { return value ? "true" : "false"; }
+
+// One character as a JSON string; beyond ASCII as its UTF-16 escapes, which
+// need no UTF-8 encoder here.
+std::string Character(char32_t c) {
+  if (c < 0x80) return Quoted(std::string(1, static_cast<char>(c)));
+  char escaped[16];
+  if (c < 0x10000) {
+    std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
+  } else {
+    const char32_t above = c - 0x10000;
+    std::snprintf(escaped, sizeof escaped, "\\u%04x\\u%04x", static_cast<unsigned>(0xD800 + (above >> 10)),
+                  static_cast<unsigned>(0xDC00 + (above & 0x3FF)));
+  }
+  return '"' + std::string(escaped) + '"';
+}
+
+// The key that types the caption's accelerator, null when it marks none.
+std::string AcceleratorJson(std::string_view caption) {
+  const std::optional<char32_t> accelerator = AcceleratorOf(caption);
+  return accelerator ? Character(AcceleratorKey(*accelerator)) : "null";
+}
 
 using Field = std::pair<std::string_view, std::string>;
 
@@ -101,8 +127,9 @@ std::string ControlJson(const FormControl& control) {
                  {"tabOrder", Number(control.tabOrder)},
                  {"tabStop", Boolean(control.tabStop)},
                  {"readOnly", Boolean(control.readOnly)},
-                 {"names", Quoted(control.names)},
-                 {"onClick", ClickJson(control.onClick)}});
+                 {"labelFor", Quoted(control.labelFor)},
+                 {"onClick", ClickJson(control.onClick)},
+                 {"accelerator", AcceleratorJson(control.text)}});
 }
 
 std::string WindowJson(const FormWindow& window) {
@@ -113,13 +140,15 @@ std::string WindowJson(const FormWindow& window) {
                  {"fontFace", Quoted(window.fontFace)},
                  {"fontPixelHeight", Number(window.fontPixelHeight)},
                  {"designPixelsPerInch", Number(window.designPixelsPerInch)},
-                 {"designTextHeight", Number(window.designTextHeight)}});
+                 {"designTextHeight", Number(window.designTextHeight)},
+                 {"contentExtent", Object({{"width", Number(kContentExtent.width)},
+                                           {"height", Number(kContentExtent.height)}})}});
 }
 
 // One control a line, in the table's order, so that the file reads like the table.
 std::string DescriptionJson() {
   std::string controls;
-  for (const FormControl& control : kForm1Controls) {
+  for (const FormControl& control : kFormControls) {
     controls += controls.empty() ? "\n    " : ",\n    ";
     controls += ControlJson(control);
   }

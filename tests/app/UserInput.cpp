@@ -14,7 +14,7 @@
 #include <cstdlib>
 #include <utility>
 
-#include "FormMetrics.h"
+#include "Scrolling.h"
 
 namespace {
 

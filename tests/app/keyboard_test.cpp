@@ -73,6 +73,10 @@ class KeyboardTest : public QObject {
   void keys() {
     const KeyboardCase& c = CaseOfRow(kelbrin::keyboard_cases::Cases());
     StartAt(*form_, c.page, c.focus);
+    for (const kelbrin::keyboard_cases::MadeUnavailable& made : c.unavailable) {
+      QWidget* control = Control(*form_, std::string(made.control).c_str());
+      made.hidden ? control->hide() : control->setEnabled(false);
+    }
     bool letGo = false;
     for (const kelbrin::Stroke& stroke : c.keys) {
       if (QTest::currentTestFailed()) return;
@@ -95,33 +99,6 @@ class KeyboardTest : public QObject {
     Press(Key(Qt::Key_Enter, Qt::KeypadModifier), *form_);
     QCOMPARE(clicks_, QStringList{"Button4"});
     QCOMPARE(FocusName(), QStringLiteral("Button4"));
-  }
-
-  // A control the program disables or hides takes neither the focus nor its
-  // accelerator, and a disabled page is not selected by its own.
-  void unavailableControlsAreSkipped_data() {
-    QTest::addColumn<QString>("control");
-    QTest::addColumn<bool>("hidden");  // otherwise disabled
-    QTest::addColumn<Stroke>("stroke");
-    QTest::addColumn<QString>("focusAfter");
-    QTest::newRow("disabled input box, Tab") << "Edit14" << false << Key(Qt::Key_Tab) << "Button4";
-    QTest::newRow("hidden input box, Tab") << "Edit14" << true << Key(Qt::Key_Tab) << "Button4";
-    QTest::newRow("disabled button, Alt+M") << "Button4" << false << Char('m', kAlt) << "tab strip";
-    QTest::newRow("hidden button, Alt+M") << "Button4" << true << Char('m', kAlt) << "tab strip";
-    QTest::newRow("disabled page, Alt+S") << "TabSheet1" << false << Char('s', kAlt) << "tab strip";
-  }
-  void unavailableControlsAreSkipped() {
-    QFETCH(QString, control);
-    QFETCH(bool, hidden);
-    QFETCH(Stroke, stroke);
-    QFETCH(QString, focusAfter);
-    QWidget* page = Pages(*form_)->currentWidget();
-    FocusOn(*form_, "tab strip");
-    hidden ? Control(*form_, qPrintable(control))->hide() : Control(*form_, qPrintable(control))->setEnabled(false);
-    Press(stroke, *form_);
-    QCOMPARE(clicks_, QStringList());
-    QCOMPARE(Pages(*form_)->currentWidget(), page);
-    QCOMPARE(FocusName(), focusAfter);
   }
 
   // Keyboard entry into an edit box selects its whole text.

@@ -1,7 +1,8 @@
 // The form as built against its description: every control's place, texts
 // and settings, the window's own settings, label sizing and clipping,
 // scrolling, accessible names. Through a real X server the shared tables of
-// scroll-bar cases (`scrollBars`) and of wheel cases (`wheel`) alone run.
+// scroll-bar cases (`scrollBars`), of wheel cases (`wheel`) and of controls
+// brought into view (`scrollIntoView`) alone run.
 
 #include <QAccessible>
 #include <QClipboard>
@@ -23,6 +24,7 @@
 #include "QtText.h"
 #include "ResultEdit.h"
 #include "ScrollCases.h"
+#include "ScrollIntoViewCases.h"
 #include "UserInput.h"
 #include "WheelCases.h"
 #include "WindowTest.h"
@@ -32,13 +34,10 @@ namespace {
 using kelbrin::ControlClass;
 using kelbrin::FormControl;
 using kelbrin::scroll_cases::ScrollCase;
+using kelbrin::scroll_into_view_cases::ScrollIntoViewCase;
 using kelbrin::ToQString;
+using kelbrin::wheel_cases::PositionOf;
 using kelbrin::wheel_cases::WheelCase;
-
-// Where a row puts the view along an axis whose bar runs up to `maximum`.
-int PositionOf(kelbrin::wheel_cases::Along along, int maximum) {
-  return along.fromEnd ? maximum - along.pixels : along.pixels;
-}
 
 // The design geometry scaled the way the form scales it for the font in use.
 QRect Scaled(const QRect& r, const QWidget& form) {
@@ -222,11 +221,19 @@ class WindowFormTest : public QObject {
     QVERIFY(edit->grab().toImage() != atStart);
   }
 
+  // The content is as large as the controls on it, as they are placed.
+  void contentEndsWhereItsControlsEnd() {
+    QRect placed(0, 0, 0, 0);
+    for (const FormControl& control : kelbrin::kFormControls) {
+      if (kelbrin::IsOnWindow(control)) placed |= Control(*form_, std::string(control.name).c_str())->geometry();
+    }
+    QCOMPARE(Control(*form_, "Content")->size(), QSize(placed.right() + 1, placed.bottom() + 1));
+  }
+
   void smallClientAreaScrollsAndNothingMoves() {
     auto* area = Control<QScrollArea>(*form_, "ScrollArea");
     const QRect button = Control(*form_, "Button1")->geometry();
     const QSize content = area->widget()->size();
-    QCOMPARE(content, Scaled(kelbrin::ToQRect(kelbrin::kContentExtent), *form_).size());
 
     form_->resize(content.width() - 100, content.height() - 100);
     QTRY_VERIFY(area->horizontalScrollBar()->isVisible());
@@ -287,14 +294,34 @@ class WindowFormTest : public QObject {
     QCOMPARE(FocusName(), FocusNameOf(c.focus));
   }
 
-  void focusScrollsIntoView() {
+  void scrollIntoView_data() { AddCaseRows(kelbrin::scroll_into_view_cases::Cases()); }
+  // The row's client size, shifted as in scrollBars, the focus taken away and
+  // its moves run their course, the view put where the row says; then the
+  // row's control focused, and where the view stands by that control's place
+  // in the content (for the tab strip, its page control's).
+  void scrollIntoView() {
+    const ScrollIntoViewCase& c = CaseOfRow(kelbrin::scroll_into_view_cases::Cases());
     auto* area = Control<QScrollArea>(*form_, "ScrollArea");
-    form_->resize(200, 150);
-    QTRY_VERIFY(area->verticalScrollBar()->isVisible());
-    QWidget* button = Control(*form_, "Button1");
-    button->setFocus();
-    const QRect seen(area->widget()->mapFrom(area->viewport(), QPoint(0, 0)), area->viewport()->size());
-    QVERIFY(seen.contains(button->geometry()));
+    const QSize shift = area->widget()->size() - QSize(kelbrin::kContentExtent.width, kelbrin::kContentExtent.height);
+    const QSize client = QSize(c.client.width, c.client.height) + shift;
+    form_->resize(client);
+    QTRY_COMPARE(area->size(), client);
+    if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
+    QCoreApplication::sendPostedEvents();
+    QScrollBar& h = *area->horizontalScrollBar();
+    QScrollBar& v = *area->verticalScrollBar();
+    const QPoint before(PositionOf(c.x, h.maximum()), PositionOf(c.y, v.maximum()));
+    h.setValue(before.x());
+    v.setValue(before.y());
+    QCOMPARE(QPoint(h.value(), v.value()), before);
+    FocusOn(*form_, FocusNameOf(c.focus));
+    QCOMPARE(FocusName(), FocusNameOf(c.focus));
+    const QWidget* control = Control(*form_, std::string(c.focus).c_str());
+    const QRect place(control->mapTo(area->widget(), QPoint(0, 0)), control->size());
+    const QSize visible = area->viewport()->size();
+    using kelbrin::scroll_into_view_cases::PositionAfter;
+    QCOMPARE(h.value(), PositionAfter(c.across, before.x(), place.left(), place.left() + place.width(), visible.width()));
+    QCOMPARE(v.value(), PositionAfter(c.down, before.y(), place.top(), place.top() + place.height(), visible.height()));
   }
 
   // An edit box is named by the label that names it, a page by its caption
@@ -302,7 +329,7 @@ class WindowFormTest : public QObject {
   void accessibleNamesComeFromLabelsAndPages_data() {
     QTest::addColumn<QString>("label");
     for (const FormControl& control : kelbrin::kFormControls) {
-      if (!control.names.empty()) QTest::newRow(std::string(control.names).c_str()) << ToQString(control.text);
+      if (!control.labelFor.empty()) QTest::newRow(std::string(control.labelFor).c_str()) << ToQString(control.text);
       if (control.kind == ControlClass::TabSheet) QTest::newRow(std::string(control.name).c_str()) << Spoken(control.text);
     }
   }

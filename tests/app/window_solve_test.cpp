@@ -1,6 +1,6 @@
 // The solve buttons: the shared table of cases (offscreen through Qt Test, and
-// through a real X server, where the `solve` function alone runs), and the
-// window's texts as the solve operations see them.
+// through a real X server, where the `solve` function alone runs), each
+// button's handler, and the window's texts as the solve operations see them.
 
 #include <QLabel>
 #include <QPushButton>
@@ -9,6 +9,7 @@
 #include <string>
 
 #include "ApplicationTitle.h"
+#include "ButtonClick.h"
 #include "CalcError.h"
 #include "CaseRows.h"
 #include "ErrorBoxProbe.h"
@@ -66,6 +67,22 @@ class WindowSolveTest : public QObject {
       QTRY_COMPARE(FocusName(), kelbrin::ToQString(c.button));  // also after the box's OK
       QVERIFY(form_->isVisible());
     }
+  }
+
+  // The handler a click of the row's button runs, called by itself, carries
+  // out that button's action.
+  void handlerOfTheButton_data() { AddCaseRows(kelbrin::solve_cases::CasesOpeningNoBox()); }
+  void handlerOfTheButton() {
+    const SolveCase& c = CaseOfRow(kelbrin::solve_cases::CasesOpeningNoBox());
+    for (const auto& [name, text] : c.inputs) form_->Texts().SetText(name, text);
+    (form_.get()->*kelbrin::HandlerOf<TForm1>(c.button))();
+    for (const kelbrin::OutputControl& output : kelbrin::ControlNamed(c.button).onClick.puzzle->outputs)
+      QCOMPARE(TextOf(*form_, output.control), kelbrin::ToQString(ExpectedText(c.outputs, output.control)));
+  }
+
+  void handlerOfTheExitButtonClosesTheWindow() {
+    (form_.get()->*kelbrin::HandlerOf<TForm1>("Button1"))();
+    QVERIFY(!form_->isVisible());
   }
 
   void failingSolveLeavesTheHandlerUncaught() {

@@ -1,5 +1,5 @@
 // The group boxes as they reach the screen on a desktop with a window manager
-// (run by wm_session_test.sh): the caption sits on the frame's top line, which
+// (run by wm_session_test.py): the caption sits on the frame's top line, which
 // is broken behind it; no frame line crosses a label; a result label longer
 // than its box is cut at the box's outer edge and hides the frame line it
 // crosses. The pixels are read back from the screen, as a user sees them.

@@ -1,5 +1,5 @@
 // The window on a real desktop: an X server with a decorating window manager
-// (run by wm_session_test.sh). Keys go through xdotool and the X keymap, and
+// (run by wm_session_test.py). Keys go through xdotool and the X keymap, and
 // colours are read back from the screen, as a user sees them.
 
 #include <QGroupBox>
@@ -52,15 +52,6 @@ bool Shows(const QImage& image, QColor colour) {
     }
   }
   return false;
-}
-
-// Where a scroll bar ends when the view scrolls from `value` just far enough to
-// show [start, start + size), as QScrollArea::ensureWidgetVisible does.
-int ScrolledStraight(int value, int start, int size, int view, int maximum) {
-  if (size > view) return qBound(0, start + size / 2 - view / 2, maximum);
-  if (start + size > value + view) return qBound(0, start + size - view, maximum);
-  if (start < value) return qBound(0, start, maximum);
-  return value;
 }
 
 }  // namespace
@@ -196,7 +187,7 @@ class WmWindowTest : public QObject {
 
   // A page change while scrolled: Qt first hands the focus to the new page's
   // last focused control (Button3, far down), then the rule moves it to Edit5;
-  // the view ends where scrolling straight to Edit5 puts it.
+  // the view ends where focusing Edit5 straight from the same view puts it.
   void pageChangeScrollsStraightToTheNewFocus() {
     ShowScrollBars();
     Pages(*form_)->setCurrentIndex(1);
@@ -204,19 +195,16 @@ class WmWindowTest : public QObject {
     Pages(*form_)->setCurrentIndex(0);
     FocusOn(*form_, "Edit2");
     QGuiApplication::sync();
-    area_->horizontalScrollBar()->setValue(0);
-    area_->verticalScrollBar()->setValue(0);
-    const QPoint view = View();
+    const QPoint view(0, 0);
+    SetView(view);
     Type({"ctrl+Tab"});
     QCOMPARE(FocusName(), QStringLiteral("Edit5"));
-    QWidget* edit = Control(*form_, "Edit5");
-    const QRect target(edit->mapTo(area_->widget(), QPoint(0, 0)), edit->size());
-    QScrollBar* h = area_->horizontalScrollBar();
-    QScrollBar* v = area_->verticalScrollBar();
-    QCOMPARE(View(), QPoint(ScrolledStraight(view.x(), target.x(), target.width(), area_->viewport()->width(),
-                                             h->maximum()),
-                            ScrolledStraight(view.y(), target.y(), target.height(), area_->viewport()->height(),
-                                             v->maximum())));
+    const QPoint afterPageChange = View();
+    QApplication::focusWidget()->clearFocus();
+    QCoreApplication::sendPostedEvents();
+    SetView(view);
+    FocusOn(*form_, "Edit5");
+    QCOMPARE(afterPageChange, View());
   }
 
  private:
@@ -226,6 +214,10 @@ class WmWindowTest : public QObject {
     QTRY_VERIFY(area_->horizontalScrollBar()->isVisible() && area_->verticalScrollBar()->isVisible());
   }
   QPoint View() const { return {area_->horizontalScrollBar()->value(), area_->verticalScrollBar()->value()}; }
+  void SetView(QPoint view) {
+    area_->horizontalScrollBar()->setValue(view.x());
+    area_->verticalScrollBar()->setValue(view.y());
+  }
 
   std::unique_ptr<TForm1> form_;
   QScrollArea* area_ = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
-// The window's keyboard as one table of cases: from a page and a focused
-// control, a few keys, and what must follow. The same rows run against the
+// The window's keyboard as one table of cases: from a page, a focused
+// control and the controls the program has hidden or disabled, a few keys,
+// and what must follow. The same rows run against the
 // keyboard functions alone (no display), against the Qt window offscreen and
 // through a real X server, and the Windows window under wine, so each front
 // end is held to one behaviour. A key is typed, or held (KeyStroke.h): a row
@@ -23,6 +24,12 @@ struct WhileHeld {
   std::vector<std::string_view> clicks;  // the buttons clicked by then
 };
 
+// A control the program hides, or else disables, as a driver does it natively.
+struct MadeUnavailable {
+  std::string_view control;
+  bool hidden = false;
+};
+
 struct KeyboardCase {
   std::string_view name;
   std::string_view page;   // the page shown first
@@ -42,6 +49,8 @@ struct KeyboardCase {
   // The system's window menu is asked for. Only a window that has such a menu
   // of its own (Windows's) shows it; a driver closes it as a user would.
   bool windowMenu = false;
+  // The controls the program hides or disables before the first key.
+  std::vector<MadeUnavailable> unavailable;
 };
 
 // A failing row is named by its case, not printed as bytes.
@@ -62,11 +71,17 @@ inline constexpr std::pair<std::string_view, std::string_view> kStartingTexts[] 
 inline KeyboardCase Row(std::string_view name, std::string_view page, std::string_view focus,
                         std::vector<Stroke> keys, std::string_view pageAfter, std::string_view focusAfter,
                         std::vector<std::string_view> clicks = {}, bool selected = false, bool byToolkit = false) {
-  return {name, page, focus, std::move(keys), pageAfter, focusAfter, std::move(clicks), selected, byToolkit, {}, false};
+  return {name, page, focus, std::move(keys), pageAfter, focusAfter, std::move(clicks), selected, byToolkit, {}, false,
+          {}};
 }
 
 inline KeyboardCase Held(KeyboardCase row, WhileHeld whileHeld) {
   row.whileHeld = std::move(whileHeld);
+  return row;
+}
+
+inline KeyboardCase With(std::vector<MadeUnavailable> unavailable, KeyboardCase row) {
+  row.unavailable = std::move(unavailable);
   return row;
 }
 
@@ -183,6 +198,20 @@ inline const std::vector<KeyboardCase>& Cases() {
           {"Button3"}),
       Row("Right on Button1 on Sajt, then M", kSajt, "Button1", {Press(KeyCode::Right), Char('m')}, kSajt, "Panel1",
           {"Button2"}),
+      // A control the program hides or disables takes neither the focus nor
+      // its accelerator, and a disabled page is not selected by its own.
+      With({{"Edit14"}}, Row("Tab past a disabled input box", kKagylok, kTabStrip, {Press(KeyCode::Tab)}, kKagylok,
+                             "Button4")),
+      With({{"Edit14", true}}, Row("Tab past a hidden input box", kKagylok, kTabStrip, {Press(KeyCode::Tab)}, kKagylok,
+                                   "Button4")),
+      With({{"Button4"}}, Row("Alt+M on a disabled button", kKagylok, kTabStrip, {Char('m', kAlt)}, kKagylok,
+                              kTabStrip)),
+      With({{"Button4", true}}, Row("Alt+M on a hidden button", kKagylok, kTabStrip, {Char('m', kAlt)}, kKagylok,
+                                    kTabStrip)),
+      With({{"TabSheet1"}}, Row("Alt+S to a disabled page", kKagylok, kTabStrip, {Char('s', kAlt)}, kKagylok,
+                                kTabStrip)),
+      With({{"Edit5"}}, Row("Alt+V past a disabled input box", kKagylok, "Edit14", {Char('v', kAlt)}, kViztarozo,
+                            "Edit6", {}, true)),
       Row("Left in an input box", kKagylok, "Edit14", {Press(KeyCode::Left)}, kKagylok, "Edit14", {}, false, true),
       Row("Right on the tab strip", kSajt, kTabStrip, {Press(KeyCode::Right)}, kViztarozo, kTabStrip, {}, false, true),
   };

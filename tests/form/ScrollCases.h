@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "FormMetrics.h"
+#include "Scrolling.h"
 
 namespace kelbrin::scroll_cases {
 

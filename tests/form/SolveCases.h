@@ -79,4 +79,15 @@ inline const std::vector<SolveCase>& Cases() {
   return cases;
 }
 
+// The rows whose run opens no box: what a solve writes when it succeeds.
+inline const std::vector<SolveCase>& CasesOpeningNoBox() {
+  static const std::vector<SolveCase> cases = [] {
+    std::vector<SolveCase> succeeding;
+    for (const SolveCase& c : Cases())
+      if (c.boxText.empty()) succeeding.push_back(c);
+    return succeeding;
+  }();
+  return cases;
+}
+
 }  // namespace kelbrin::solve_cases

@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "FormMetrics.h"
+#include "Scrolling.h"
 
 namespace kelbrin::wheel_cases {
 
@@ -59,6 +59,8 @@ inline constexpr Turn Down(int units) { return {Axis::Vertical, units}; }
 inline constexpr Turn Up(int units) { return {Axis::Vertical, -units}; }
 inline constexpr Along At(int pixels) { return {pixels, false}; }
 inline constexpr Along End(int before = 0) { return {before, true}; }
+// The position `along` means for a view that can stand from 0 to `last`.
+inline constexpr int PositionOf(Along along, int last) { return along.fromEnd ? last - along.pixels : along.pixels; }
 
 // Where the pointer rests while the content moves beneath it: the page beside
 // its controls, so that it never lands on a control's edge, where wine passes

@@ -77,5 +77,27 @@ INSTANTIATE_TEST_SUITE_P(
                     MatchCase{"bracket_is_not_a_folded_letter", U'[', U'{', false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct KeyCase {
+  const char* name;
+  char32_t accelerator;
+  char32_t key;
+};
+
+class AcceleratorKeyTest : public testing::TestWithParam<KeyCase> {};
+
+TEST_P(AcceleratorKeyTest, IsTheUnshiftedKeyThatMatches) {
+  const KeyCase& c = GetParam();
+  EXPECT_EQ(AcceleratorKey(c.accelerator), c.key);
+  EXPECT_TRUE(MatchesAccelerator(AcceleratorKey(c.accelerator), c.accelerator));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Accelerators, AcceleratorKeyTest,
+    testing::Values(KeyCase{"upper_letter", U'K', U'k'}, KeyCase{"lower_letter", U'a', U'a'},
+                    KeyCase{"last_letter", U'Z', U'z'}, KeyCase{"accented_kept", U'Á', U'Á'},
+                    KeyCase{"digit", U'1', U'1'}, KeyCase{"just_before_A", U'@', U'@'},
+                    KeyCase{"just_after_Z", U'[', U'['}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace kelbrin

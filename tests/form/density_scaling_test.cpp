@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "DensityScaling.h"
 
 namespace kelbrin {
@@ -31,6 +33,24 @@ INSTANTIATE_TEST_SUITE_P(
                     // 4.5 rounds away from zero: 13 * 4.5 / 13.
                     ScaleCase{"halves_round_up", {9, 0, 9, 9}, 6, {4, 0, 4, 4}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The content extent scaled as a control is scaled ends where the scaled
+// controls on the window end, at any text height: rounding keeps the largest
+// edge the largest, so a window sizes its content from the one extent.
+TEST(ContentExtentTest, ScaledEndsWhereTheScaledControlsEnd) {
+  for (int textHeight = 1; textHeight <= 4 * kForm1.designTextHeight; ++textHeight) {
+    int right = 0;
+    int bottom = 0;
+    for (const FormControl& control : kFormControls) {
+      if (!IsOnWindow(control)) continue;
+      const Bounds placed = ScaleToTextHeight(control.bounds, textHeight);
+      right = std::max(right, placed.Right());
+      bottom = std::max(bottom, placed.Bottom());
+    }
+    EXPECT_EQ(ScaleToTextHeight(kContentExtent, textHeight), (Bounds{0, 0, right, bottom}))
+        << "text height " << textHeight;
+  }
+}
 
 struct FontCase {
   double pixelsPerInch;

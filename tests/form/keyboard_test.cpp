@@ -40,7 +40,14 @@ void ExpectPassedOn(const FormState& state, const std::vector<Stroke>& keys) {
 TEST_P(KeyboardTableTest, AnswersAsTheWindowMust) {
   const KeyboardCase& c = GetParam();
   SimulatedWindow window;
-  window.state = {c.focus, c.page, {}};
+  const auto statusOf = [&c](const FormControl& control) {
+    for (const keyboard_cases::MadeUnavailable& made : c.unavailable) {
+      if (made.control == control.name) return ControlStatus{.hidden = made.hidden, .disabled = !made.hidden};
+    }
+    return ControlStatus{};
+  };
+  std::vector<std::string_view> unavailable;
+  window.state = StateOf(c.focus, c.page, statusOf, unavailable);
   if (c.byToolkit) return ExpectPassedOn(window.state, c.keys);
   bool letGo = false;
   for (const Stroke& stroke : c.keys) {

@@ -8,15 +8,18 @@ the text on the clipboard, and whether a window still answers a ping.
 Windows are named by their ids. Each question about them goes over a
 connection of its own: a window can vanish between two questions, and the X
 error that answers then would leave a shared connection out of step with its
-replies. Input and the answers to pings go over one connection, opened when
-first needed and closed with `close()` (or at the end of a `with` block)."""
+replies. Input (keys, clicks, requests to the window manager, close requests)
+and the answers to pings go over one connection, opened when first needed and
+closed with `close()` (or at the end of a `with` block). Each input is sent
+once, and waited on until the server has read it: a server that sees a client
+hang up drops what it has not yet read from it."""
 
 import collections
 import subprocess
 import time
 from contextlib import contextmanager
 
-from Xlib import X, XK, display, error, protocol, xobject
+from Xlib import X, XK, display, error, protocol
 from Xlib.ext import xtest
 
 # A window the window manager manages: its id, the process that owns it (None
@@ -58,6 +61,19 @@ def screen_geometry(connection, window):
     place = connection.screen().root.translate_coords(window, 0, 0)
     size = window.get_geometry()
     return place.x, place.y, size.width, size.height
+
+
+def focus_and_ancestors(connection):
+    """The window that holds the keyboard focus and each of its ancestors below
+    the root, nearest first; none when the focus is on no window (None and
+    PointerRoot are numbers), and no more once one of them is gone."""
+    window, root = connection.get_input_focus().focus, connection.screen().root
+    try:
+        while not isinstance(window, int) and window.id != root.id:
+            yield window
+            window = window.query_tree().parent
+    except error.BadWindow:  # gone meanwhile
+        return
 
 
 class Desktop:
@@ -154,22 +170,6 @@ class Desktop:
                                                                  X.AnyPropertyType)
             return active.value[0] if active and active.value[0] else None
 
-    def has_focus(self, window_id):
-        """Whether the X input focus is on the window or inside it: where keys
-        pressed now go. The window manager names a window in _NET_ACTIVE_WINDOW
-        before the focus is there (openbox's own window holds it meanwhile), and
-        a key pressed then is lost."""
-        with connection_to(self.name) as connection:
-            window = connection.get_input_focus().focus
-            while isinstance(window, xobject.drawable.Window) and window.id != connection.screen().root.id:
-                if window.id == window_id:
-                    return True
-                try:
-                    window = window.query_tree().parent
-                except error.BadWindow:  # gone meanwhile
-                    return False
-            return False
-
     def clipboard_text(self, seconds):
         """The text on the clipboard (the CLIPBOARD selection, asked for as
         UTF8_STRING), or None when nobody holds it or its holder does not
@@ -208,32 +208,24 @@ class Desktop:
 
     def close_window(self, window_id):
         """Asks the window to close, as the window manager's close button does.
-        On a connection of its own: the window may be gone by the time the
-        request arrives, and the error that answers then concerns nobody.
+        The window may be gone by the time the request arrives: the error that
+        answers then concerns nobody."""
+        connection = self.connection()
+        delete = connection.intern_atom("WM_DELETE_WINDOW")
+        send_client_message(connection, window_id, "WM_PROTOCOLS", [delete, X.CurrentTime, 0, 0, 0],
+                            onerror=error.CatchError(error.BadWindow))
+        connection.sync()
 
-        The connection is closed only once the server has carried the request
-        out: a server that sees a client hang up drops what it has not yet read
-        from it, and a request sent just before the close is then lost."""
-        with connection_to(self.name) as connection:
-            delete = connection.intern_atom("WM_DELETE_WINDOW")
-            send_client_message(connection, window_id, "WM_PROTOCOLS", [delete, X.CurrentTime, 0, 0, 0],
-                                onerror=error.CatchError(error.BadWindow))
-            connection.sync()
-
-    def close_until_ended(self, window_id, process, seconds):
-        """PROCESS's exit status once it ended after its window was asked to
-        close, or None if it still runs after SECONDS. The request is repeated
-        every half second: wine ignores one that comes while the window is
-        disabled, as it is while an error box that input before opened is
-        still on its way."""
-        deadline = time.monotonic() + seconds
-        while time.monotonic() < deadline:
-            self.close_window(window_id)
-            try:
-                return process.wait(timeout=0.5)
-            except subprocess.TimeoutExpired:
-                pass
-        return None
+    def close_and_wait(self, window_id, process, seconds):
+        """Asks the window to close, once, and returns PROCESS's exit status
+        once it ended, or None if it still runs after SECONDS. A window that
+        takes no close (one disabled under an error box) is the caller's to
+        answer first."""
+        self.close_window(window_id)
+        try:
+            return process.wait(timeout=seconds)
+        except subprocess.TimeoutExpired:
+            return None
 
     def activate(self, window_id):
         """Asks the window manager to make the window active."""
@@ -366,3 +358,75 @@ class Desktop:
                     return time.monotonic() - start
             time.sleep(0.005)
         return None
+
+    # Without a window manager -------------------------------------------------
+
+    def shown_titled(self, title):
+        """The ids of the windows on the screen titled exactly TITLE, managed or
+        not: where no window manager runs, no window is managed."""
+        found = set()
+        with connection_to(self.name) as connection:
+            name_atom = connection.intern_atom("_NET_WM_NAME")
+            pending = [connection.screen().root]
+            while pending:
+                window = pending.pop()
+                try:
+                    pending.extend(window.query_tree().children)
+                    if window.get_attributes().map_state != X.IsViewable:
+                        continue
+                    name = window.get_full_property(name_atom, X.AnyPropertyType)
+                except error.BadWindow:  # gone meanwhile
+                    continue
+                if name and name.value.decode(errors="replace") == title:
+                    found.add(window.id)
+        return found
+
+    def texts(self, window_id, name):
+        """The strings of the window's text property NAME (WM_CLASS holds two),
+        or [] when it has none."""
+        with connection_to(self.name) as connection:
+            window = connection.create_resource_object("window", window_id)
+            value = window.get_full_property(connection.intern_atom(name), X.AnyPropertyType)
+        if not value:
+            return []
+        return bytes(value.value).decode(errors="replace").rstrip("\0").split("\0")
+
+    def cardinals(self, window_id, name):
+        """The numbers of the window's property NAME, such as _NET_FRAME_EXTENTS's
+        left, right, top and bottom, or [] when it has none."""
+        with connection_to(self.name) as connection:
+            window = connection.create_resource_object("window", window_id)
+            value = window.get_full_property(connection.intern_atom(name), X.AnyPropertyType)
+        return list(value.value) if value else []
+
+    def focus(self, window_id):
+        """Gives the window the keyboard focus, as a window manager does when it
+        activates one."""
+        connection = self.connection()
+        connection.create_resource_object("window", window_id).set_input_focus(X.RevertToParent, X.CurrentTime)
+        connection.sync()
+
+    def focused_window(self):
+        """The client window that holds the keyboard focus, the focus being in
+        it or in a window of its own, or None."""
+        with connection_to(self.name) as connection:
+            class_atom = connection.intern_atom("WM_CLASS")
+            try:
+                return next((window.id for window in focus_and_ancestors(connection)
+                             if window.get_full_property(class_atom, X.AnyPropertyType)), None)
+            except error.BadWindow:  # gone meanwhile
+                return None
+
+    def pixels(self, window_id):
+        """The window's pixels as the screen shows them, as bytes: equal for two
+        looks when nothing in it changed between them."""
+        with connection_to(self.name) as connection:
+            window = connection.create_resource_object("window", window_id)
+            size = window.get_geometry()
+            return window.get_image(0, 0, size.width, size.height, X.ZPixmap, 0xFFFFFFFF).data
+
+    def has_input_focus(self, window_id):
+        """Whether the X server's input focus is the window or a window inside
+        it: the keys typed next go there."""
+        with connection_to(self.name) as connection:
+            return any(window.id == window_id for window in focus_and_ancestors(connection))

@@ -6,11 +6,14 @@ again:
     description.applicationTitle                  # the error boxes' caption
     description.window.caption, description.window.outer.width
     [control.name for control in description.controls if control.kind == "Edit"]
-    accelerator(description.controls[0].text)    # "k", the key of "&Kilép"
+    description.controls[0].accelerator           # "k", the key of "&Kilép"; None when none
+    description.window.contentExtent.width        # the client area the content needs
 
 The build writes it (FormDescription.json, by form/tools) from the one table
 the windows are built from; every field keeps its name there
-(form/FormDescription.h).
+(form/FormDescription.h). What the rules work out from the table, each
+control's accelerator (form/Accelerator.h) and the content's extent in designed
+pixels, the build writes too: no script works them out again.
 
 `read` takes it from a native build of that generator alone,
 build/form-description, whichever build a script drives: the Windows builds are
@@ -29,21 +32,6 @@ from build import ROOT, build_preset
 TREE = ROOT / "build" / "form-description"
 
 
-def accelerator(caption):
-    """The key of the character that "&" marks in CAPTION, in lower case, or
-    None: "&&" is a literal "&", an "&" at the end marks nothing, and of
-    several marks the last counts."""
-    marked, at = None, 0
-    while at < len(caption) - 1:
-        if caption[at] == "&":
-            if caption[at + 1] != "&":
-                marked = caption[at + 1].lower()
-            at += 2
-        else:
-            at += 1
-    return marked
-
-
 def load(path):
     """The description in the JSON file PATH, its objects' fields as attributes."""
     return json.loads(Path(path).read_text(encoding="utf-8"), object_hook=lambda fields: SimpleNamespace(**fields))
@@ -59,12 +47,36 @@ def read():
     return load(made())
 
 
+def check(description, caption):
+    """What is wrong with DESCRIPTION, as the build wrote it for a window
+    captioned CAPTION: a list of faults, empty when none."""
+    faults = []
+    if description.window.caption != caption:
+        faults.append(f"the window's caption is {description.window.caption!r}, not {caption!r}")
+    for control in description.controls:
+        # A key of the caption's, as marked: one character that an "&" precedes.
+        key = control.accelerator
+        if key is not None and not (len(key) == 1 and ("&" + key.lower()) in control.text.lower()):
+            faults.append(f"{control.name}: the accelerator {key!r} is not marked in {control.text!r}")
+    if all(control.accelerator is None for control in description.controls):
+        faults.append("no control has an accelerator")
+    extent = description.window.contentExtent
+    for control in description.controls:
+        if control.parent != description.window.name:
+            continue
+        bounds = control.bounds
+        if bounds.left + bounds.width > extent.width or bounds.top + bounds.height > extent.height:
+            faults.append(f"{control.name} reaches beyond the content's extent {extent.width} x {extent.height}")
+    return faults
+
+
 if __name__ == "__main__":
-    # The build's test of the file it wrote (form/tools): it is JSON, and it
-    # holds the caption the build made, accents and all.
+    # The build's test of the file it wrote (form/tools): it is JSON, it holds
+    # the caption the build made, accents and all, and what it says of the
+    # accelerators and the content holds of its controls.
     import sys
 
     path, caption = sys.argv[1:]
-    shown = load(path).window.caption
-    if shown != caption:
-        sys.exit(f"{path}: the window's caption is {shown!r}, not {caption!r}")
+    faults = check(load(path), caption)
+    if faults:
+        sys.exit("\n".join(f"{path}: {fault}" for fault in faults))

@@ -15,15 +15,22 @@ busy machine), and the target's own checks hold; then error boxes are answered
 with Enter. A stream that closes the window must end the program with status
 0, and the program is started again. At the end the target checks what it
 checks after the stream, and the window is closed as the window manager's
-close button does: the program must then end with 0. A failure says what it
-found and the last actions that led to it.
+close button does: the program must then end with 0.
+
+Every input goes out once (checks.sent_once): an Enter that leaves its box
+open, an activation that gives the box no input focus, a close that ends nothing, each
+fails the run naming the input and what it waited for. The run prints its seed
+as it starts; a failure prints what it found, the seed, the last actions that
+led to it and where a screenshot of the display at that moment is
+(build/monkey/).
 
 A target has:
 
     main_title, box_title    the main window's caption and the error boxes'
     answer_seconds           how soon the window must answer a ping (answer_seconds())
     kinds                    the stream: [(share, kind)], the shares adding up to 1;
-                             kind(monkey, main) acts and notes what it did
+                             kind(monkey, main) acts and notes what it did; the
+                             keys of both are window_keys()
     start(number)            the program started (program.Program), its window managed
     windows(program)         its windows, as ProgramWindows; fails on any it must not have
     check(monkey, main)      what to check after a burst, beyond what every target checks
@@ -39,18 +46,27 @@ A target has:
 import collections
 import os
 import random
+import subprocess
 import sys
 import tempfile
 import time
+import traceback
 from pathlib import Path
 
-from checks import Failure
+from build import ROOT
+from checks import Failure, sent_once, wait_for
 from desktop import Desktop
 from private_display import DisplayFailure, PrivateDisplay
 
 BURST = 25
 # What the report of a failure shows of the stream.
 RECENT = 40
+# How long a window manager and a program may take to carry out one input (an
+# activation, a minimize, a key, a close) on a busy machine. Only a failure
+# waits this long.
+SETTLE_SECONDS = 30
+# Where a failure leaves its screenshot.
+SCREENSHOTS = ROOT / "build" / "monkey"
 
 # The windows of the program: its main window (None while it has none) and its
 # open error boxes.
@@ -79,6 +95,31 @@ class Stream:
 
 
 # Kinds of action that any window takes ---------------------------------------
+
+
+def window_keys(description):
+    """The keys both monkeys press, each (modifiers, key name) as X keysyms:
+    those of the window's keyboard (tests/form/KeyboardCases.h) and the edit
+    boxes' own. The keys the captions of DESCRIPTION mark (their accelerators)
+    are pressed alone, with Alt, Alt+Shift and Ctrl+Alt; a letter
+    and Alt with a letter that no caption marks are among the rest. The tests'
+    openbox binds no key, and none of these is a binding of openbox's default
+    configuration either (Alt+Tab, Alt+Escape, Alt+space, Alt+F4,
+    Ctrl+Alt+arrows, Shift+Alt+arrows, Super+...), so each reaches the window."""
+    accelerators = sorted({control.accelerator for control in description.controls} - {None})
+    arrows = ["Left", "Right", "Up", "Down"]
+    return (
+        [((), k) for k in accelerators + ["x", "e", "period", "comma", "minus", "space"] + list("0123456789")]
+        + [((), k) for k in ["Tab", "Return", "Escape", *arrows, "Prior", "Next"]]
+        + [((), k) for k in ["BackSpace", "Delete", "Home", "End", "Insert"]]
+        + [(("Alt_L",), k) for k in accelerators + ["x", *arrows, "Return"]]
+        + [(("Alt_L", "Shift_L"), k) for k in accelerators]
+        + [(("Control_L", "Alt_L"), k) for k in accelerators]
+        + [(("Shift_L",), k) for k in ["Tab", "Return", "Home", "End", "Left", "Right", "Delete", "Insert"]]
+        + [(("Control_L",), k) for k in ["Tab", "Return", "Left", "Right", "Down", "Home", "End", "Prior", "Next"]]
+        + [(("Control_L",), k) for k in ["a", "c", "v", "x", "z", "Insert", "BackSpace", "Delete"]]
+        + [(("Control_L", "Shift_L"), k) for k in ["Tab", "Left", "End"]]
+    )
 
 
 def press_key(keys):
@@ -192,42 +233,52 @@ class Monkey:
         self.stream.next_kind()(self, main)
 
     def dismiss_boxes(self):
-        """Closes the open error box with Enter, as a user would; never two at
-        once. The box is made active and Enter pressed again every two seconds
-        until it closes, as wine may drop a key that comes while it is still
-        making the box active."""
-        for _ in range(20):
+        """Answers each open error box with Enter, as a user would; never two
+        at once. The box is made active, and Enter pressed once the X server
+        gives it the input focus, each once: a key that comes while the focus
+        is still moving goes to the window the focus leaves. Input taken in
+        earlier may open another box meanwhile, which is answered in turn."""
+        while True:
             boxes = self.open_boxes()
             if len(boxes) > 1:
                 raise Failure(f"{len(boxes)} error boxes open at once")
             if not boxes:
                 return
-            if boxes[0] not in self.answered:
-                self.answered.add(boxes[0])
+            box = boxes[0]
+            if box not in self.answered:
+                self.answered.add(box)
                 self.boxes += 1
-            self.desktop.activate(boxes[0])
-            self.desktop.key((), "Return")
-            for _ in range(40):
-                if not self.open_boxes() or self.check_running():
-                    break
-                time.sleep(0.05)
-        raise Failure("the error box does not close")
+            if not self.sent_once("activating the error box", lambda: self.desktop.activate(box),
+                                  "input focus in the error box", lambda: self.desktop.has_input_focus(box)):
+                return
+            if not self.sent_once("Enter on the error box", lambda: self.desktop.key((), "Return"),
+                                  "error box closed", lambda: box not in self.open_boxes()):
+                return
+
+    def sent_once(self, sent, send, effect, condition):
+        """Sends SENT once, then waits for CONDITION (checks.sent_once), or for
+        the program's end, which ends the wait too: False then. The failure
+        after SETTLE_SECONDS names the input, the effect and the windows."""
+        outcome = sent_once(sent, send, effect, lambda: "ended" if self.check_running() else condition(),
+                            SETTLE_SECONDS, found=lambda: f"managed: {self.managed()}")
+        return outcome != "ended"
 
     def window_or_exit(self):
         """The main window, or None once the program has exited with status 0.
 
         A closed window is gone a while before the program has ended, and
         openbox may be managing the window anew for a moment."""
-        deadline = time.monotonic() + 30
-        while time.monotonic() < deadline:
+
+        def found():
             if self.check_running():
-                return None
+                return [None]
             main = self.main_window()
-            if main is not None:
-                return main
-            if not self.target.show_hidden(self):
-                time.sleep(0.05)
-        raise self.program.failure(f"the window is gone while the program runs; managed: {self.managed()}")
+            if main is None and self.target.show_hidden(self):
+                main = self.main_window()
+            return [main] if main is not None else None
+
+        return wait_for("main window, nor an end of the program", found, SETTLE_SECONDS, 0.05,
+                        found=lambda: f"the program runs; managed: {self.managed()}\n{self.program.said()}")[0]
 
     def managed(self):
         """The managed windows with their states, for a failure's report."""
@@ -291,20 +342,29 @@ class Monkey:
             main = self.window_or_exit()
         if self.target.check_after_stream is not None:
             main = self.target.check_after_stream(self, main)
-        self.program.check_ended(self.close_until_ended(main, 30), "its window was closed", 30)
+        self.close(main)
 
-    def close_until_ended(self, main, seconds):
-        """The program's exit status once its window was closed as the window
-        manager's close button does, or None after SECONDS. An error box that
-        input taken in earlier opens meanwhile is answered first: a window
-        under a box takes no close."""
-        deadline = time.monotonic() + seconds
-        while time.monotonic() < deadline:
+    def close(self, main):
+        """Closes the window as the window manager's close button does; the
+        program must then end with status 0.
+
+        The request goes once, to a window with no box open. Input taken in
+        earlier may still open a box as the request comes: the box disables
+        the window, which then takes no close, as a window under a modal box
+        must not. The box is answered, and the window, enabled again, is
+        asked once more: a request to a window in another state, not the same
+        one again. Each such box comes from input sent before the close."""
+        deadline = time.monotonic() + SETTLE_SECONDS
+        while True:
             self.dismiss_boxes()
-            status = self.desktop.close_until_ended(main, self.program.process, 1)
-            if status is not None:
-                return status
-        return None
+            left = max(deadline - time.monotonic(), 1)
+            sent_once("the close request", lambda: self.desktop.close_window(main),
+                      "end of the program, nor an error box",
+                      lambda: self.program.process.poll() is not None or self.open_boxes(), left,
+                      found=lambda: f"managed: {self.managed()}")
+            if self.program.process.poll() is not None:
+                self.program.check_ended(self.program.process.poll(), "its window was closed", SETTLE_SECONDS)
+                return
 
     def run(self, seconds):
         """Bursts for SECONDS, then the window closed; returns the number of bursts."""
@@ -318,6 +378,14 @@ class Monkey:
         return bursts
 
 
+def screenshot(screen, path):
+    """Saves what SCREEN shows as a PNG at PATH; returns what became of it."""
+    path.parent.mkdir(parents=True, exist_ok=True)
+    taken = subprocess.run(["import", "-display", screen.name, "-window", "root", path], capture_output=True,
+                           text=True, timeout=60)
+    return f"a screenshot is at {path}" if taken.returncode == 0 else f"no screenshot: {taken.stderr.strip()}"
+
+
 def main(argv, doc, prepare, name="monkey"):
     """The entry of a monkey script: ARGV is [script, SECONDS, [SEED]], DOC its
     usage. PREPARE() builds what the run needs and returns MAKE_TARGET(screen,
@@ -328,21 +396,28 @@ def main(argv, doc, prepare, name="monkey"):
         return 2
     seconds = float(argv[1])
     seed = int(argv[2]) if len(argv) == 3 else 1
+    again = f"scripts/{name} {argv[1]} {seed}"
+    print(f"{name}: seed {seed}, {seconds:g} s ({again} repeats it)", flush=True)
     make_target = prepare()
-    run = None
+    run, shot = None, "no screenshot: the display was not up"
     try:
         with (tempfile.TemporaryDirectory() as work_dir, PrivateDisplay(window_manager=True) as screen,
               Desktop(screen.name) as desktop, make_target(screen, desktop, Path(work_dir)) as target):
             run = Monkey(target, screen, desktop, random.Random(seed))
             try:
                 bursts = run.run(seconds)
+            except Exception:
+                shot = screenshot(screen, SCREENSHOTS / f"{name}-{seed}.png")
+                raise
             finally:
                 run.stop()
         print(f"{name}: seed {seed}, {seconds:g} s: {bursts} bursts, {run.actions} actions, "
               f"{run.boxes} error boxes, {run.closes} closes by the stream, {run.starts} starts: held")
         return 0
-    except (Failure, DisplayFailure) as failure:
-        print(f"{name}: seed {seed}, after {run.actions if run else 0} actions: FAIL: {failure}", file=sys.stderr)
+    except Exception as failure:
+        found = failure if isinstance(failure, (Failure, DisplayFailure)) else traceback.format_exc()
+        print(f"{name}: seed {seed}, after {run.actions if run else 0} actions: FAIL: {found}", file=sys.stderr)
         if run:
             print(f"the last actions: {' '.join(run.recent)}", file=sys.stderr)
+        print(f"{shot}; {again} repeats the run", file=sys.stderr)
         return 1

@@ -1,5 +1,4 @@
-"""A private X display for the Python scripts; the shell scripts have the same
-in private_display.sh.
+"""A private display for the scripts and tests:
 
     with PrivateDisplay(window_manager=True) as desktop:
         subprocess.run([...], env=desktop.environment())
@@ -7,8 +6,9 @@ in private_display.sh.
 Xvfb runs on a display number it picks itself (-displayfd: parallel runs never
 race for one); with window_manager, openbox runs on it with this folder's
 openbox/rc.xml and nothing of the user's or the system's openbox configuration.
-Everything it starts is stopped by its pid when the block ends, and its files
-are removed.
+With wayland, a headless weston runs instead of Xvfb. Each display has a
+private runtime folder of its own. Everything it starts is stopped by its pid
+when the block ends, and its files are removed.
 """
 
 import os
@@ -25,8 +25,11 @@ class DisplayFailure(Exception):
 
 
 class PrivateDisplay:
-    def __init__(self, window_manager=False, screen="1024x768x24", server_options=()):
+    def __init__(self, window_manager=False, screen="1024x768x24", server_options=(), wayland=False):
+        if wayland and window_manager:
+            raise ValueError("a Wayland compositor is its own window manager")
         self.window_manager = window_manager
+        self.wayland = wayland
         self.screen = screen
         self.server_options = list(server_options)
         self.name = None
@@ -37,7 +40,10 @@ class PrivateDisplay:
         self.files = tempfile.TemporaryDirectory(prefix="kelbrin-display-")
         self.dir = Path(self.files.name)
         try:
-            self.start_server()
+            if self.wayland:
+                self.start_weston()
+            else:
+                self.start_server()
             if self.window_manager:
                 self.start_openbox()
         except BaseException:
@@ -54,11 +60,17 @@ class PrivateDisplay:
         self.files.cleanup()
 
     def environment(self, base=None):
-        """`base` (the script's environment) for a program on this display: an
-        X11 Qt platform, no Wayland display and a private runtime folder."""
+        """`base` (the script's environment) for a program on this display: the
+        display, Qt's platform for it, none of the other kind and the private
+        runtime folder."""
         environment = dict(os.environ if base is None else base)
-        environment.pop("WAYLAND_DISPLAY", None)
-        environment.update(DISPLAY=self.name, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=str(self.dir))
+        if self.wayland:
+            environment.pop("DISPLAY", None)
+            environment.update(WAYLAND_DISPLAY=self.name, QT_QPA_PLATFORM="wayland")
+        else:
+            environment.pop("WAYLAND_DISPLAY", None)
+            environment.update(DISPLAY=self.name, QT_QPA_PLATFORM="xcb")
+        environment["XDG_RUNTIME_DIR"] = str(self.dir)
         return environment
 
     def wm_children(self):
@@ -99,12 +111,28 @@ class PrivateDisplay:
         self.wm = subprocess.Popen(["openbox", "--sm-disable", "--config-file", str(CONFIG / "openbox" / "rc.xml")],
                                    env=environment, stdout=subprocess.DEVNULL, stderr=log.open("w"))
         self.processes.append(self.wm)
+        self.await_start(self.wm, self.has_wm, log)
+
+    def start_weston(self):
+        self.name = "kelbrin-test"  # the socket's, in the private runtime folder
+        log = self.dir / "weston.log"
+        weston = subprocess.Popen(["weston", "--no-config", "--backend=headless-backend.so", f"--socket={self.name}",
+                                   "--idle-time=0"], env=self.environment(), stdout=subprocess.DEVNULL,
+                                  stderr=log.open("w"))
+        self.processes.append(weston)
+        self.await_start(weston, (self.dir / self.name).is_socket, log)
+
+    @staticmethod
+    def await_start(process, ready, log):
+        """Returns once READY() says PROCESS is up, looking every 0.1 s for up to
+        10 s; fails with the end of its LOG when it ends first or is not up by then."""
         deadline = time.monotonic() + 10
-        while time.monotonic() < deadline and self.wm.poll() is None:
-            if self.has_wm():
+        while time.monotonic() < deadline and process.poll() is None:
+            if ready():
                 return
             time.sleep(0.1)
-        raise DisplayFailure(f"openbox did not start: {log.read_text()}")
+        said = "\n".join(log.read_text(errors="replace").splitlines()[-5:])
+        raise DisplayFailure(f"{Path(process.args[0]).name} did not start: {said}")
 
     def has_wm(self):
         answer = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.environment(),

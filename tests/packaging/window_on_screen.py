@@ -82,7 +82,7 @@ def read_form(path):
     controls = form_description.load(path).controls
     bounds = lambda control: (control.bounds.left, control.bounds.top, control.bounds.width, control.bounds.height)
     of_kind = lambda kind: [control for control in controls if control.kind == kind]
-    labels = [(c.name, c.parent, bounds(c), c.text, c.names) for c in of_kind("Label") if c.names]
+    labels = [(c.name, c.parent, bounds(c), c.text, c.labelFor) for c in of_kind("Label") if c.labelFor]
     edits = {c.name: (c.parent, bounds(c)) for c in of_kind("Edit")}
     boxes = [(c.name, c.parent, bounds(c)) for c in of_kind("GroupBox")]
     if not labels or not edits or not boxes:

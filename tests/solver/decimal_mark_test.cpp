@@ -40,7 +40,10 @@ INSTANTIATE_TEST_SUITE_P(
                       FromUtf8Case{"TwoCharacters", ",.", false}, FromUtf8Case{"LoneContinuation", "\x80", false},
                       FromUtf8Case{"Truncated", "\xD9", false}, FromUtf8Case{"Overlong", "\xC0\xAE", false},
                       FromUtf8Case{"Surrogate", "\xED\xA0\x80", false},
-                      FromUtf8Case{"BeyondUnicode", "\xF4\x90\x80\x80", false}),
+                      FromUtf8Case{"BeyondUnicode", "\xF4\x90\x80\x80", false},
+                      FromUtf8Case{"OverlongThreeByte", "\xE0\x80\xAE", false},
+                      FromUtf8Case{"CharacterAndStrayByte", ",\x80", false},
+                      FromUtf8Case{"ReplacementCharacter", "\uFFFD", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct RefusalCase {

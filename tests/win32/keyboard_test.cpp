@@ -48,6 +48,9 @@ TEST_P(KeyboardTableTest, BehavesAsTheTableSays) {
   ShownForm form;
   ASSERT_TRUE(form.IsForeground()) << "the window did not become the foreground window";
   ASSERT_TRUE(form.StartAt(keyboard_cases::kStartingTexts, c.page, c.focus));
+  for (const keyboard_cases::MadeUnavailable& made : c.unavailable) {
+    made.hidden ? ShowWindow(form->Control(made.control), SW_HIDE) : EnableWindow(form->Control(made.control), FALSE);
+  }
   ClickRecorder recorder(form.form());
   WindowMenuWatch windowMenu(form.form());
 

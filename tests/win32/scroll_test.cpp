@@ -1,7 +1,6 @@
-// Scrolling the window's content: the shared tables of scroll-bar and wheel
-// cases, the requests of a scroll bar along one axis, the wheel's setting of
-// a page a notch, and the window bringing a focused control into view, never
-// stretching the content.
+// Scrolling the window's content: the shared tables of scroll-bar, wheel and
+// scroll-into-view cases, the wheel's setting of a page a notch, and the
+// content never stretched.
 
 #include <gtest/gtest.h>
 
@@ -11,57 +10,17 @@
 #include <algorithm>
 #include <ostream>
 
-#include "ContentScroller.h"
 #include "FocusOrder.h"
-#include "FormMetrics.h"
 #include "RowName.h"
 #include "ScrollCases.h"
+#include "ScrollIntoViewCases.h"
+#include "Scrolling.h"
 #include "ShownForm.h"
 #include "UserInput.h"
 #include "WheelCases.h"
 
 namespace kelbrin::win32_test {
 namespace {
-
-struct RequestCase {
-  const char* name;
-  int position;
-  int request;
-  int thumb;
-  int visible;
-  int extent;
-  int expected;
-};
-
-void PrintTo(const RequestCase& c, std::ostream* out) { *out << c.name; }
-
-class ScrollRequestTest : public testing::TestWithParam<RequestCase> {};
-
-TEST_P(ScrollRequestTest, MovesTheView) {
-  const RequestCase& c = GetParam();
-  EXPECT_EQ(ScrollRequestTarget(c.position, c.request, c.thumb, c.visible, c.extent), c.expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Requests, ScrollRequestTest,
-    testing::Values(RequestCase{"LineDownIsEightPixels", 0, SB_LINEDOWN, 0, 100, 529, 8},
-                    RequestCase{"LineUpStopsAtTheStart", 5, SB_LINEUP, 0, 100, 529, 0},
-                    RequestCase{"PageDownIsNineTenthsOfTheView", 10, SB_PAGEDOWN, 0, 200, 529, 190},
-                    RequestCase{"PageUpIsNineTenthsOfTheView", 300, SB_PAGEUP, 0, 200, 529, 120},
-                    RequestCase{"PageDownStopsWhereTheContentEnds", 300, SB_PAGEDOWN, 0, 200, 529, 329},
-                    RequestCase{"ThumbIsKeptWithinTheContent", 0, SB_THUMBTRACK, 400, 200, 529, 329},
-                    RequestCase{"ThumbPosition", 0, SB_THUMBPOSITION, 123, 200, 529, 123},
-                    RequestCase{"Bottom", 0, SB_BOTTOM, 0, 200, 337, 137}, RequestCase{"Top", 90, SB_TOP, 0, 200, 337, 0},
-                    RequestCase{"ContentThatFitsDoesNotMove", 0, SB_LINEDOWN, 0, 600, 529, 0},
-                    RequestCase{"EndScrollChangesNothing", 40, SB_ENDSCROLL, 0, 200, 529, 40}),
-    [](const testing::TestParamInfo<RequestCase>& info) { return std::string(info.param.name); });
-
-TEST(PositionShowingTest, ScrollsJustFarEnough) {
-  EXPECT_EQ(PositionShowing(50, 200, 100, 150), 50) << "already in view";
-  EXPECT_EQ(PositionShowing(50, 200, 20, 40), 20) << "before the view: its start at the view's start";
-  EXPECT_EQ(PositionShowing(50, 200, 300, 330), 130) << "after the view: its end at the view's end";
-  EXPECT_EQ(PositionShowing(50, 20, 100, 150), 100) << "larger than the view: its start shown";
-}
 
 // The outer size that gives the window a client area of `width` x `height`.
 void SetClientSize(HWND window, int width, int height) {
@@ -153,8 +112,11 @@ POINT PointerOver(TForm1& form, std::string_view control) {
   return middle;
 }
 
-int PositionOf(wheel_cases::Along along, LONG extent, LONG visible) {
-  return along.fromEnd ? std::max(0L, extent - visible) - along.pixels : along.pixels;
+// How far the view can go along each axis of a client area of `client`.
+POINT LastView(TForm1& form, const RECT& client) {
+  const SIZE shift = FontShift(form);
+  return {std::max(0L, kContentExtent.width + shift.cx - client.right),
+          std::max(0L, kContentExtent.height + shift.cy - client.bottom)};
 }
 
 // The turns reach the window under the pointer, which hands them on to the
@@ -178,12 +140,57 @@ TEST_P(WheelTableTest, MovesTheViewAsTheRowSays) {
   RECT client;
   GetClientRect(form->Handle(), &client);
   const POINT view = ViewOf(form.form());
-  EXPECT_EQ(view.x, PositionOf(c.x, kContentExtent.width + shift.cx, client.right)) << "across";
-  EXPECT_EQ(view.y, PositionOf(c.y, kContentExtent.height + shift.cy, client.bottom)) << "down";
+  const POINT last = LastView(form.form(), client);
+  EXPECT_EQ(view.x, wheel_cases::PositionOf(c.x, last.x)) << "across";
+  EXPECT_EQ(view.y, wheel_cases::PositionOf(c.y, last.y)) << "down";
   form.ExpectShown(kForm1.activePage, c.focus);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, WheelTableTest, testing::ValuesIn(wheel_cases::Cases()),
+                         [](const auto& info) { return RowName(info.param.name); });
+
+// The view put where each bar's thumb is dropped there puts it.
+void DropThumbsAt(TForm1& form, POINT view) {
+  SetScrollPos(form.Handle(), SB_HORZ, view.x, FALSE);
+  SendMessageW(form.Handle(), WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, view.x), 0);
+  SetScrollPos(form.Handle(), SB_VERT, view.y, FALSE);
+  SendMessageW(form.Handle(), WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, view.y), 0);
+}
+
+// The row's client size, shifted as in the scroll table, the focus taken
+// away, the view put where the row says; then the row's control focused, and
+// where the view stands by that control's place in the content.
+class ScrollIntoViewTableTest : public testing::TestWithParam<scroll_into_view_cases::ScrollIntoViewCase> {};
+
+TEST_P(ScrollIntoViewTableTest, BringsTheControlIntoView) {
+  const scroll_into_view_cases::ScrollIntoViewCase& c = GetParam();
+  ShownForm form;
+  ASSERT_TRUE(form.IsForeground()) << "the window did not become the foreground window";
+  const SIZE shift = FontShift(form.form());
+  SetClientSize(form->Handle(), c.client.width + shift.cx, c.client.height + shift.cy);
+  SetFocus(nullptr);
+  PumpUntilQuiet(form.form());
+  RECT client;
+  GetClientRect(form->Handle(), &client);
+  const POINT last = LastView(form.form(), client);
+  const POINT before{wheel_cases::PositionOf(c.x, last.x), wheel_cases::PositionOf(c.y, last.y)};
+  DropThumbsAt(form.form(), before);
+  PumpUntilQuiet(form.form());
+  ASSERT_EQ(ViewOf(form.form()).x, before.x) << "the view before, across";
+  ASSERT_EQ(ViewOf(form.form()).y, before.y) << "the view before, down";
+  SetFocus(form->Control(c.focus));
+  PumpUntilQuiet(form.form());
+  ASSERT_EQ(form.FocusedControl(), c.focus);
+  RECT place;
+  GetWindowRect(form->Control(c.focus), &place);
+  MapWindowPoints(nullptr, form->Control(kFormName), reinterpret_cast<POINT*>(&place), 2);
+  const POINT view = ViewOf(form.form());
+  using scroll_into_view_cases::PositionAfter;
+  EXPECT_EQ(view.x, PositionAfter(c.across, before.x, place.left, place.right, client.right)) << "across";
+  EXPECT_EQ(view.y, PositionAfter(c.down, before.y, place.top, place.bottom, client.bottom)) << "down";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ScrollIntoViewTableTest, testing::ValuesIn(scroll_into_view_cases::Cases()),
                          [](const auto& info) { return RowName(info.param.name); });
 
 // Windows's setting of a page a notch: a notch moves the view as far as a
@@ -221,16 +228,8 @@ TEST(WindowScrollTest, ScrollBarsWhileTheClientAreaIsSmallerThanTheContent) {
   EXPECT_TRUE(HasScrollBar(window, WS_VSCROLL));
   SendMessageW(window, WM_VSCROLL, SB_LINEDOWN, 0);
   EXPECT_EQ(InClientArea(window, pages).top, -8) << "one line is 8 pixels";
-
-  // The button lies beyond the visible part; focused, it is scrolled into view.
-  SetFocus(form->Control("Button1"));
-  RECT client;
-  GetClientRect(window, &client);
-  const RECT button = InClientArea(window, form->Control("Button1"));
-  EXPECT_GE(button.left, 0);
-  EXPECT_GE(button.top, 0);
-  EXPECT_LE(button.right, client.right) << "scrolled just far enough to show the focused button";
-  EXPECT_LE(button.bottom, client.bottom);
+  SendMessageW(window, WM_VSCROLL, SB_ENDSCROLL, 0);
+  EXPECT_EQ(InClientArea(window, pages).top, -8) << "the end of a scroll moves nothing";
 
   SetClientSize(window, 800, 600);
   EXPECT_FALSE(HasScrollBar(window, WS_HSCROLL));

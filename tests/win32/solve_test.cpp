@@ -1,14 +1,16 @@
 // The shared table of solve cases through the Windows window: the button is
 // clicked with real input, twice, by the mouse and by Space; each time the
 // outputs, the inputs as typed, the error box with its caption and owner, and
-// the focus back on the button.
+// the focus back on the button. And each button's handler by itself.
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 #include <string>
 
 #include "ApplicationTitle.h"
+#include "ButtonClick.h"
 #include "ErrorBoxProbe.h"
 #include "FormDescription.h"
 #include "RowName.h"
@@ -66,6 +68,31 @@ TEST_P(SolveTableTest, WritesTheOutputsAndShowsTheBox) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, SolveTableTest, testing::ValuesIn(solve_cases::Cases()),
                          [](const testing::TestParamInfo<SolveCase>& info) { return RowName(info.param.name); });
+
+// The handler a click of the row's button runs, called by itself, carries out
+// that button's action.
+class HandlerTest : public testing::TestWithParam<SolveCase> {};
+
+TEST_P(HandlerTest, CarriesOutItsButtonsAction) {
+  const SolveCase& c = GetParam();
+  ShownForm form;
+  for (const auto& [control, text] : c.inputs) form->Texts().SetText(control, text);
+  (form.form().*HandlerOf<TForm1>(c.button))();
+  for (const OutputControl& output : ControlNamed(c.button).onClick.puzzle->outputs)
+    EXPECT_EQ(form->Texts().Text(output.control), ExpectedText(c.outputs, output.control)) << output.control;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HandlerTest, testing::ValuesIn(solve_cases::CasesOpeningNoBox()),
+                         [](const testing::TestParamInfo<SolveCase>& info) { return RowName(info.param.name); });
+
+TEST(ExitHandlerTest, ClosesTheWindowAndEndsTheLoop) {
+  ShownForm form;
+  (form.form().*HandlerOf<TForm1>("Button1"))();
+  const std::optional<WPARAM> exitCode = PumpUntilQuit(form.form());
+  ASSERT_TRUE(exitCode.has_value()) << "no quit request";
+  EXPECT_EQ(*exitCode, 0u);
+  EXPECT_FALSE(IsWindow(form->Handle())) << "the main window is destroyed";
+}
 
 }  // namespace
 }  // namespace kelbrin::win32_test

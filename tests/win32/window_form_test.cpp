@@ -1,13 +1,15 @@
 // The Windows window as built from the description: places and sizes, the
 // pages in the tab strip's display area, the labels at their places as wide
-// as their captions, the font, the labels that name the edit boxes, result
-// boxes drawn like input boxes, and labels that follow their text.
+// as their captions, the content as large as its controls, the font, the
+// labels that name the edit boxes, result boxes drawn like input boxes, and
+// labels that follow their text.
 
 #include <gtest/gtest.h>
 
 #include <windows.h>
 #include <commctrl.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -57,6 +59,22 @@ TEST_F(WindowFormTest, PlacesEveryControlAsDescribed) {
   }
 }
 
+// The content is as large as the controls on it, as they are placed.
+TEST_F(WindowFormTest, ContentEndsWhereItsControlsEnd) {
+  LONG right = 0;
+  LONG bottom = 0;
+  for (const FormControl& control : kFormControls) {
+    if (!IsOnWindow(control)) continue;
+    const RECT placed = PlaceInParent(form_->Control(control.name));
+    right = std::max(right, placed.right);
+    bottom = std::max(bottom, placed.bottom);
+  }
+  RECT content;
+  GetWindowRect(form_->Control(kFormName), &content);
+  EXPECT_EQ(content.right - content.left, right) << "the content's width";
+  EXPECT_EQ(content.bottom - content.top, bottom) << "the content's height";
+}
+
 // A page fills the display area the tab strip gives for its client area, all
 // but the top two pixels.
 TEST_F(WindowFormTest, PagesFillTheDisplayAreaBelowItsTop) {
@@ -101,9 +119,9 @@ TEST_F(WindowFormTest, LabelsStandAtTheirPlacesAsWideAsTheirCaptions) {
 // Screen readers name an edit box by the label just before it among its siblings.
 TEST_F(WindowFormTest, EachNamingLabelComesJustBeforeItsEditBox) {
   for (const FormControl& label : kFormControls) {
-    if (label.names.empty()) continue;
-    EXPECT_EQ(GetWindow(form_->Control(label.names), GW_HWNDPREV), form_->Control(label.name))
-        << label.name << " names " << label.names;
+    if (label.labelFor.empty()) continue;
+    EXPECT_EQ(GetWindow(form_->Control(label.labelFor), GW_HWNDPREV), form_->Control(label.name))
+        << label.name << " names " << label.labelFor;
   }
 }
 

@@ -19,7 +19,7 @@
 #include <string_view>
 #include <vector>
 
-#include "FormControls.h"
+#include "NativeControls.h"
 #include "Keyboard.h"
 #include "Mouse.h"
 
@@ -30,14 +30,14 @@ class QWidget;
 
 namespace kelbrin {
 
-class InputRules : public QObject {
+class InputHandler : public QObject {
   Q_OBJECT
 
  public:
   // Watches `window` and every widget in it; `controls` are its described
   // controls. The focus starts on the first tab stop when the window first
   // activates.
-  InputRules(QWidget& window, const FormControls& controls);
+  InputHandler(QWidget& window, const NativeControls& controls);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -57,7 +57,7 @@ class InputRules : public QObject {
   QWidget& window_;
   // A copy: the window's widgets go before this filter does, and their focus
   // moves while they go.
-  const FormControls controls_;
+  const NativeControls controls_;
   // The storage behind the state's list of unavailable controls.
   std::vector<std::string_view> unavailable_;
 };

@@ -11,20 +11,21 @@
 #include <windows.h>
 
 #include <string_view>
+#include <vector>
 
 #include "ContentScroller.h"
-#include "FormControls.h"
+#include "NativeControls.h"
 #include "Keyboard.h"
 #include "Mouse.h"
 
 namespace kelbrin {
 
-class InputRules {
+class InputHandler {
  public:
   // Watches the controls of the main window `form`.
-  InputRules(HWND form, const FormControls& controls, ContentScroller& scroller);
-  InputRules(const InputRules&) = delete;
-  InputRules& operator=(const InputRules&) = delete;
+  InputHandler(HWND form, const NativeControls& controls, ContentScroller& scroller);
+  InputHandler(const InputHandler&) = delete;
+  InputHandler& operator=(const InputHandler&) = delete;
 
   // Takes the keys that the window decides before TranslateMessage sees them:
   // true when `message` is used up.
@@ -35,7 +36,8 @@ class InputRules {
   // last; the first time, to the first tab stop of the window.
   void OnActivate();
 
-  // What the rules decide from: the focused control and the page shown.
+  // What the rules decide from: the focused control, the page shown, and the
+  // controls hidden or disabled.
   FormState State() const;
   std::string_view ActivePage() const { return activePage_; }
   // Shows `page`, and moves the focus by the page-change rule, applied here
@@ -59,10 +61,13 @@ class InputRules {
   std::string_view NameOf(HWND window) const;
 
   HWND form_;
-  const FormControls& controls_;
+  const NativeControls& controls_;
   ContentScroller& scroller_;
   std::string_view activePage_ = kForm1.activePage;
   HWND lastFocus_ = nullptr;
+  // The storage behind the state's list of unavailable controls, filled
+  // afresh by each State().
+  mutable std::vector<std::string_view> unavailable_;
 };
 
 }  // namespace kelbrin

@@ -13,11 +13,11 @@
 
 namespace kelbrin {
 
-class FormControls {
+class NativeControls {
  public:
-  FormControls() = default;
+  NativeControls() = default;
   // `widgets` in the order of kFormControls; `content` holds the controls.
-  FormControls(QWidget& content, std::vector<QWidget*> widgets);
+  NativeControls(QWidget& content, std::vector<QWidget*> widgets);
 
   // The widget of a described control; kFormName stands for the content.
   template <typename T = QWidget>

@@ -1,4 +1,4 @@
-#include "InputRules.h"
+#include "InputHandler.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -18,11 +18,6 @@
 namespace kelbrin {
 
 namespace {
-
-// Alt without Ctrl: Ctrl+Alt is how some keyboards type characters.
-bool IsAltCombination(Qt::KeyboardModifiers modifiers) {
-  return modifiers.testFlag(Qt::AltModifier) && !modifiers.testFlag(Qt::ControlModifier);
-}
 
 // Qt reports Shift+Tab as Backtab, and the keypad's Enter as Enter.
 constexpr std::pair<int, KeyCode> kKeyCodes[] = {
@@ -63,25 +58,28 @@ bool IsLeftPress(const QEvent& event) {
 
 }  // namespace
 
-InputRules::InputRules(QWidget& window, const FormControls& controls)
+InputHandler::InputHandler(QWidget& window, const NativeControls& controls)
     : QObject(&window), window_(window), controls_(controls) {
   window.installEventFilter(this);
   for (QWidget* w : window.findChildren<QWidget*>()) w->installEventFilter(this);
   for (const FormControl& control : kFormControls) {
     if (control.kind != ControlClass::PageControl) continue;
     connect(&controls_.Widget<QTabWidget>(control.name), &QTabWidget::currentChanged, this,
-            &InputRules::ApplyPageChangeRule);
+            &InputHandler::ApplyPageChangeRule);
   }
   // Given while the window is hidden, the focus arrives when it first activates.
   if (const std::string_view first = FirstFocus(State()); !first.empty()) controls_.Widget(first).setFocus();
 }
 
-bool InputRules::eventFilter(QObject* watched, QEvent* event) {
+bool InputHandler::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::ShortcutOverride:
-      // Claiming every Alt combination keeps Qt's mnemonic shortcuts from
-      // firing; the key press then comes here as an ordinary key.
-      if (!IsAltCombination(static_cast<QKeyEvent*>(event)->modifiers())) return false;
+      // A key the rules take for themselves is claimed from Qt's shortcuts,
+      // whose mnemonics would fire otherwise, on a hidden page too; the key
+      // press then comes here as an ordinary key.
+      if (DecideKey(State(), ToKey(*static_cast<QKeyEvent*>(event))).action == KeyAnswer::Action::PassToControl) {
+        return false;
+      }
       event->accept();
       return true;
     case QEvent::KeyPress:
@@ -113,36 +111,36 @@ bool InputRules::eventFilter(QObject* watched, QEvent* event) {
   }
 }
 
-// Qt hides the pages that are not shown, so only a disabled page is
-// unavailable. A control destroyed with the window, whose focus moves while
-// its widgets go, is unavailable too.
-FormState InputRules::State() {
-  unavailable_.clear();
-  for (const FormControl& control : kFormControls) {
-    const QWidget* widget = controls_.Find(control.name);
-    const bool hidden = widget != nullptr && control.kind != ControlClass::TabSheet && widget->isHidden();
-    if (widget == nullptr || !widget->isEnabled() || hidden) unavailable_.push_back(control.name);
-  }
+// A widget's own hiding and disabling, whatever its parents' (isEnabled()
+// would take in theirs): the rules walk the containers themselves. A control
+// destroyed with the window, whose focus moves while its widgets go, is
+// unavailable.
+FormState InputHandler::State() {
   // The focus of this window while it is active; none while another window is.
   const QWidget* focused = QApplication::focusWidget();
   if (focused != nullptr && focused->window() != &window_) focused = nullptr;
-  return {controls_.ControlOf(focused), ActivePage(), unavailable_};
+  const auto statusOf = [this](const FormControl& control) {
+    const QWidget* widget = controls_.Find(control.name);
+    if (widget == nullptr) return ControlStatus{.exists = false};
+    return ControlStatus{.hidden = widget->isHidden(), .disabled = widget->testAttribute(Qt::WA_ForceDisabled)};
+  };
+  return StateOf(controls_.ControlOf(focused), ActivePage(), statusOf, unavailable_);
 }
 
 // The page shown by the page control that holds the starting page.
-std::string_view InputRules::ActivePage() const {
+std::string_view InputHandler::ActivePage() const {
   const auto* pages = static_cast<const QTabWidget*>(controls_.Find(ControlNamed(kForm1.activePage).parent));
   return pages != nullptr ? controls_.ControlOf(pages->currentWidget()) : std::string_view();
 }
 
-QTabWidget& InputRules::PageControlOf(std::string_view page) const {
+QTabWidget& InputHandler::PageControlOf(std::string_view page) const {
   return controls_.Widget<QTabWidget>(ControlNamed(page).parent);
 }
 
 // A press on a described control, or on a page control's tab strip, with the
 // tab under the pointer. Anything else (a scroll bar, the strip's own scroll
 // buttons) is the toolkit's.
-std::optional<Click> InputRules::ClickOn(const QObject* watched, const QMouseEvent& event) const {
+std::optional<Click> InputHandler::ClickOn(const QObject* watched, const QMouseEvent& event) const {
   const auto* widget = qobject_cast<const QWidget*>(watched);
   const std::string_view control = controls_.ControlOf(widget);
   if (control.empty()) return std::nullopt;
@@ -155,7 +153,7 @@ std::optional<Click> InputRules::ClickOn(const QObject* watched, const QMouseEve
   return Click{control, {}};
 }
 
-bool InputRules::Carry(const KeyAnswer& answer) {
+bool InputHandler::Carry(const KeyAnswer& answer) {
   switch (answer.action) {
     case KeyAnswer::Action::PassToControl:
       return false;
@@ -186,7 +184,7 @@ bool InputRules::Carry(const KeyAnswer& answer) {
 
 // Qt has given the focus by the widget's focus policy before the press gets
 // here; the tab strip's press goes no further, so the page is the rules'.
-bool InputRules::Carry(const ClickAnswer& answer) {
+bool InputHandler::Carry(const ClickAnswer& answer) {
   if (answer.action == ClickAnswer::Action::SelectTab) {
     controls_.Widget<QTabWidget>(answer.control).tabBar()->setFocus(Qt::MouseFocusReason);
     if (!answer.page.empty()) PageControlOf(answer.page).setCurrentWidget(controls_.Find(answer.page));
@@ -197,7 +195,7 @@ bool InputRules::Carry(const ClickAnswer& answer) {
 // Before a press of the left button does anything else: a button held down
 // by Space lets go without its click. Only the keyboard can be holding one
 // down while the left button goes down.
-void InputRules::EndPressesBySpace() {
+void InputHandler::EndPressesBySpace() {
   for (const FormControl& control : kFormControls) {
     if (control.kind != ControlClass::Button) continue;
     if (auto* button = qobject_cast<QAbstractButton*>(controls_.Find(control.name)); button && button->isDown()) {
@@ -209,7 +207,7 @@ void InputRules::EndPressesBySpace() {
 // As the keyboard moves the focus: an edit box selects its whole text, also
 // one that a page change has already focused the way a program does, which
 // selects nothing.
-void InputRules::FocusByKeyboard(std::string_view control) {
+void InputHandler::FocusByKeyboard(std::string_view control) {
   QWidget& widget = controls_.Widget(control);
   if (!widget.hasFocus()) {
     widget.setFocus(Qt::TabFocusReason);
@@ -223,7 +221,7 @@ void InputRules::FocusByKeyboard(std::string_view control) {
 // already carried a focus that was inside the page being left into the new
 // one, so a focus inside the new page is one that was inside the old page,
 // and the rule sends it to the new page's first tab stop.
-void InputRules::ApplyPageChangeRule() {
+void InputHandler::ApplyPageChangeRule() {
   const FormState state = State();
   if (const std::string_view first = FocusAfterPageChange(state, state.activePage); !first.empty()) {
     FocusByKeyboard(first);

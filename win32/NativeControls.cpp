@@ -1,4 +1,4 @@
-#include "FormControls.h"
+#include "NativeControls.h"
 
 #include <algorithm>
 
@@ -8,21 +8,21 @@
 
 namespace kelbrin {
 
-const FormControl* FormControls::ControlOf(HWND window) const {
+const FormControl* NativeControls::ControlOf(HWND window) const {
   const auto found = std::ranges::find(windows_, window);
   if (window == nullptr || found == windows_.end()) return nullptr;
   return &kFormControls[found - windows_.begin()];
 }
 
-std::string FormControls::TextOf(const FormControl& control) const {
+std::string NativeControls::TextOf(const FormControl& control) const {
   return Narrow(WindowTextOf(Window(control.name)));
 }
 
-void FormControls::SetTextOf(const FormControl& control, std::string_view text) const {
+void NativeControls::SetTextOf(const FormControl& control, std::string_view text) const {
   SetWindowTextW(Window(control.name), Widen(text).c_str());
 }
 
-void FormControls::FitLabel(const FormControl& label, std::string_view caption) const {
+void NativeControls::FitLabel(const FormControl& label, std::string_view caption) const {
   FitLabelToCaption(Window(label.name), caption);
 }
 

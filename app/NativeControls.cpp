@@ -1,4 +1,4 @@
-#include "FormControls.h"
+#include "NativeControls.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -8,15 +8,15 @@
 
 namespace kelbrin {
 
-FormControls::FormControls(QWidget& content, std::vector<QWidget*> widgets)
+NativeControls::NativeControls(QWidget& content, std::vector<QWidget*> widgets)
     : content_(&content), widgets_(widgets.begin(), widgets.end()) {}
 
-QWidget* FormControls::Find(std::string_view control) const {
+QWidget* NativeControls::Find(std::string_view control) const {
   if (control == kFormName) return content_;
   return widgets_[IndexOf(control)];
 }
 
-std::string_view FormControls::ControlOf(const QWidget* widget) const {
+std::string_view NativeControls::ControlOf(const QWidget* widget) const {
   for (const QWidget* w = widget; w != nullptr && w != content_; w = w->parentWidget()) {
     for (std::size_t i = 0; i < widgets_.size(); ++i)
       if (widgets_[i] == w) return kFormControls[i].name;
@@ -24,12 +24,12 @@ std::string_view FormControls::ControlOf(const QWidget* widget) const {
   return {};
 }
 
-std::string FormControls::TextOf(const FormControl& control) const {
+std::string NativeControls::TextOf(const FormControl& control) const {
   if (control.kind == ControlClass::Edit) return Widget<QLineEdit>(control.name).text().toStdString();
   return Widget<QLabel>(control.name).text().toStdString();
 }
 
-void FormControls::SetTextOf(const FormControl& control, std::string_view text) const {
+void NativeControls::SetTextOf(const FormControl& control, std::string_view text) const {
   if (control.kind == ControlClass::Edit) {
     Widget<QLineEdit>(control.name).setText(ToQString(text));
   } else {
@@ -37,7 +37,7 @@ void FormControls::SetTextOf(const FormControl& control, std::string_view text) 
   }
 }
 
-void FormControls::FitLabel(const FormControl& label, std::string_view caption) const {
+void NativeControls::FitLabel(const FormControl& label, std::string_view caption) const {
   FitLabelToCaption(Widget<QLabel>(label.name), caption);
 }
 

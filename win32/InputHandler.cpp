@@ -1,4 +1,4 @@
-#include "InputRules.h"
+#include "InputHandler.h"
 
 #include <commctrl.h>
 #include <windowsx.h>
@@ -27,7 +27,7 @@ bool GoesOn(const KeyAnswer& answer) {
 
 }  // namespace
 
-InputRules::InputRules(HWND form, const FormControls& controls, ContentScroller& scroller)
+InputHandler::InputHandler(HWND form, const NativeControls& controls, ContentScroller& scroller)
     : form_(form), controls_(controls), scroller_(scroller) {
   // Every control tells of its presses, focus changes and turns of the wheel:
   // the tab strip has no notification of its own for the focus, and its
@@ -41,13 +41,13 @@ InputRules::InputRules(HWND form, const FormControls& controls, ContentScroller&
   SetWindowSubclass(controls_.Window(kFormName), ControlMessages, 0, reinterpret_cast<DWORD_PTR>(this));
 }
 
-LRESULT CALLBACK InputRules::ControlMessages(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+LRESULT CALLBACK InputHandler::ControlMessages(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                                              DWORD_PTR self) {
   return HandleReportingErrors(
-      [&] { return reinterpret_cast<InputRules*>(self)->OnControlMessage(window, message, wParam, lParam); });
+      [&] { return reinterpret_cast<InputHandler*>(self)->OnControlMessage(window, message, wParam, lParam); });
 }
 
-LRESULT InputRules::OnControlMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT InputHandler::OnControlMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK: {
@@ -78,7 +78,7 @@ LRESULT InputRules::OnControlMessage(HWND window, UINT message, WPARAM wParam, L
 
 // Keyboard ------------------------------------------------------------------
 
-bool InputRules::PreTranslateMessage(const MSG& message) {
+bool InputHandler::PreTranslateMessage(const MSG& message) {
   if (message.hwnd != form_ && !IsChild(form_, message.hwnd)) return false;
   const std::optional<Key> key = KeyOf(message);
   if (!key) return false;
@@ -91,7 +91,7 @@ bool InputRules::PreTranslateMessage(const MSG& message) {
   return true;
 }
 
-void InputRules::Carry(const KeyAnswer& answer) {
+void InputHandler::Carry(const KeyAnswer& answer) {
   switch (answer.action) {
     case KeyAnswer::Action::MoveFocus:
       EnterByKeyboard(answer.control);
@@ -112,7 +112,7 @@ void InputRules::Carry(const KeyAnswer& answer) {
 
 // An edit box entered from the keyboard selects its whole text; one clicked
 // into keeps the caret where the click put it.
-void InputRules::EnterByKeyboard(std::string_view control) {
+void InputHandler::EnterByKeyboard(std::string_view control) {
   SetFocus(controls_.Window(control));
   if (ControlNamed(control).kind == ControlClass::Edit) SendMessageW(controls_.Window(control), EM_SETSEL, 0, -1);
 }
@@ -121,7 +121,7 @@ void InputRules::EnterByKeyboard(std::string_view control) {
 // BM_CLICK would move to the button. A button that Space holds pushed holds
 // the pointer too; taken from it, the button lets go without a click, as
 // after a BM_CLICK, so that the key coming up clicks it no more.
-void InputRules::ClickButton(std::string_view button) {
+void InputHandler::ClickButton(std::string_view button) {
   const HWND window = controls_.Window(button);
   if (GetCapture() == window) ReleaseCapture();
   SendMessageW(form_, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(window), BN_CLICKED), reinterpret_cast<LPARAM>(window));
@@ -132,7 +132,7 @@ void InputRules::ClickButton(std::string_view button) {
 // A button that Space holds pushed holds the pointer, so a press anywhere
 // else comes to it. Taken from it, the button lets go without a click; the
 // press then goes to the window under the pointer, to do what it does there.
-bool InputRules::PassPressOn(HWND window, UINT message, WPARAM wParam, POINT point) const {
+bool InputHandler::PassPressOn(HWND window, UINT message, WPARAM wParam, POINT point) const {
   RECT client;
   GetClientRect(window, &client);
   if (GetCapture() != window || PtInRect(&client, point)) return false;
@@ -145,7 +145,7 @@ bool InputRules::PassPressOn(HWND window, UINT message, WPARAM wParam, POINT poi
   return true;
 }
 
-bool InputRules::OnPress(HWND window, POINT point) {
+bool InputHandler::OnPress(HWND window, POINT point) {
   const FormControl* control = controls_.ControlOf(window);
   if (control == nullptr) return false;
   Click click{control->name, {}};
@@ -159,7 +159,7 @@ bool InputRules::OnPress(HWND window, POINT point) {
 // The tab strip's presses never reach the native control, whose state (a tab
 // left pressed by its arrow keys, a click on the selected tab sending nothing)
 // would otherwise decide them.
-bool InputRules::Carry(const ClickAnswer& answer) {
+bool InputHandler::Carry(const ClickAnswer& answer) {
   if (answer.action == ClickAnswer::Action::SelectTab) {
     SetFocus(controls_.Window(answer.control));
     if (!answer.page.empty()) ChangePage(answer.page);
@@ -171,7 +171,7 @@ bool InputRules::Carry(const ClickAnswer& answer) {
 
 // The new page is shown and given the focus before the old one is hidden, so
 // the focus never rests on a hidden control.
-void InputRules::ChangePage(std::string_view page) {
+void InputHandler::ChangePage(std::string_view page) {
   if (page == activePage_) return;
   const std::string_view focus = FocusAfterPageChange(State(), page);
   const std::string_view previous = activePage_;
@@ -182,7 +182,7 @@ void InputRules::ChangePage(std::string_view page) {
   ShowWindow(controls_.Window(previous), SW_HIDE);
 }
 
-void InputRules::OnNotify(const NMHDR& header) {
+void InputHandler::OnNotify(const NMHDR& header) {
   const FormControl* control = controls_.ControlOf(header.hwndFrom);
   if (header.code != TCN_SELCHANGE || control == nullptr || control->kind != ControlClass::PageControl) return;
   const std::string_view page = PageAtTab(control->name, TabCtrl_GetCurSel(header.hwndFrom));
@@ -191,22 +191,34 @@ void InputRules::OnNotify(const NMHDR& header) {
 
 // Focus ---------------------------------------------------------------------
 
-FormState InputRules::State() const { return {NameOf(GetFocus()), activePage_, {}}; }
+// A window's own style says whether it is hidden or disabled, whatever its
+// parents': the new page's controls are available before the page shows. A
+// control whose window is gone, as the window is destroyed, is unavailable.
+FormState InputHandler::State() const {
+  const auto statusOf = [this](const FormControl& control) {
+    const HWND window = controls_.Window(control.name);
+    if (!IsWindow(window)) return ControlStatus{.exists = false};
+    const LONG style = GetWindowLongW(window, GWL_STYLE);
+    return ControlStatus{.hidden = (style & WS_VISIBLE) == 0, .disabled = (style & WS_DISABLED) != 0};
+  };
+  return StateOf(NameOf(GetFocus()), activePage_, statusOf, unavailable_);
+}
 
-void InputRules::OnActivate() {
+void InputHandler::OnActivate() {
   SetFocus(lastFocus_ != nullptr ? lastFocus_ : controls_.Window(FirstFocus(State())));
 }
 
-void InputRules::OnFocus(HWND control) {
+void InputHandler::OnFocus(HWND control) {
   lastFocus_ = control;
   DrawFocusedButtonAsDefault(NameOf(control));
   scroller_.ShowControl(control);
 }
 
-void InputRules::OnUnfocus(HWND newFocus) { DrawFocusedButtonAsDefault(NameOf(newFocus)); }
+void InputHandler::OnUnfocus(HWND newFocus) { DrawFocusedButtonAsDefault(NameOf(newFocus)); }
 
-void InputRules::DrawFocusedButtonAsDefault(std::string_view focused) {
-  const FormState state{focused, activePage_, {}};
+void InputHandler::DrawFocusedButtonAsDefault(std::string_view focused) {
+  FormState state = State();
+  state.focused = focused;
   for (const FormControl& control : kFormControls) {
     if (control.kind != ControlClass::Button) continue;
     const HWND button = controls_.Window(control.name);
@@ -215,7 +227,7 @@ void InputRules::DrawFocusedButtonAsDefault(std::string_view focused) {
   }
 }
 
-std::string_view InputRules::NameOf(HWND window) const {
+std::string_view InputHandler::NameOf(HWND window) const {
   const FormControl* control = controls_.ControlOf(window);
   return control != nullptr ? control->name : std::string_view();
 }

@@ -12,10 +12,10 @@
 
 namespace kelbrin {
 
-class FormControls {
+class NativeControls {
  public:
   // `windows` in the order of kFormControls; `content` holds the controls.
-  FormControls(HWND content, std::vector<HWND> windows) : content_(content), windows_(std::move(windows)) {}
+  NativeControls(HWND content, std::vector<HWND> windows) : content_(content), windows_(std::move(windows)) {}
 
   // The window of a described control; for a page control its tab strip, for
   // kFormName the content.
