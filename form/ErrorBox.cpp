@@ -54,7 +54,9 @@ ErrorBox ErrorBoxOf(const std::exception& error) { return {kApplicationTitle, Bo
 
 ErrorBox StartupErrorBoxOf(const std::exception& error) { return {kStartupErrorCaption, BoxText(error)}; }
 
-std::string StartupFailureLine(std::string_view text) { return "kelbrin: start-up failed: " + std::string(text) + "\n"; }
+std::string StartupFailureLine(std::string_view text) {
+  return "kelbrin: start-up failed: " + std::string(text) + "\n";
+}
 
 bool TurnsDirection(std::string_view utf8) {
   return std::ranges::any_of(DecodeUtf8(utf8), IsDirectionTurner);
