@@ -5,6 +5,7 @@
 #include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "ErrorBox.h"
@@ -31,13 +32,17 @@ QString CauseOf(const QString& fatalText) {
   return fatalText.section(QLatin1Char('\n'), 0, 0).trimmed();
 }
 
+void WriteToStandardError(const std::string& line) {
+  std::fputs(line.c_str(), stderr);
+  std::fflush(stderr);
+}
+
 void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
   if (type != QtFatalMsg) {
     heldMessages.push_back({type, context.category, text});
     return;
   }
-  std::fprintf(stderr, "kelbrin: cannot start: %s\n", qUtf8Printable(CauseOf(text)));
-  std::fflush(stderr);
+  WriteToStandardError(StartupFailureLine("cannot start the platform integration: " + CauseOf(text).toStdString()));
   // Leaving without unwinding: Qt is half initialised and would abort otherwise.
   std::_Exit(1);
 }
@@ -58,6 +63,8 @@ void ReleaseStartupMessages() {
 void ReportStartupError(const std::exception& error) {
   ReleaseStartupMessages();
   const ErrorBox shown = StartupErrorBoxOf(error);
+  // First, as the box may not show, and waits for the user where it does.
+  WriteToStandardError(StartupFailureLine(shown.text));
   QMessageBox box(QMessageBox::Critical, ToQString(shown.caption), ToQString(shown.text), QMessageBox::Ok);
   box.setTextFormat(Qt::PlainText);
   box.exec();

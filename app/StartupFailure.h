@@ -1,6 +1,7 @@
 #pragma once
 // Start-up that cannot complete ends with exit status 1 and a message the user
-// can act on: one line on stderr while no box can be shown, a box once it can.
+// can act on: one line on stderr naming the failing step and its cause
+// (StartupFailureLine), and a box as well once one can be shown.
 
 #include <exception>
 
@@ -14,7 +15,8 @@ void HoldStartupMessages();
 // of messages is back.
 void ReleaseStartupMessages();
 
-// Shows `error`, which ended start-up, in its box (StartupErrorBoxOf).
+// Writes `error`, which ended start-up, on stderr and shows it in its box
+// (StartupErrorBoxOf).
 void ReportStartupError(const std::exception& error);
 
 }  // namespace kelbrin

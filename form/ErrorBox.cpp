@@ -55,6 +55,10 @@ ErrorBox ErrorBoxOf(const std::exception& error) { return {kApplicationTitle, Bo
 
 ErrorBox StartupErrorBoxOf(const std::exception& error) { return {kStartupErrorCaption, BoxText(error)}; }
 
+std::string StartupFailureLine(std::string_view text) {
+  return "kelbrin: start-up failed: " + std::string(text) + "\n";
+}
+
 bool TurnsDirection(std::string_view utf8) {
   const std::u32string decoded = DecodeUtf8(utf8);
   return std::any_of(decoded.begin(), decoded.end(), IsDirectionTurner);

@@ -25,6 +25,12 @@ ErrorBox ErrorBoxOf(const std::exception& error);
 // "Application Error".
 ErrorBox StartupErrorBoxOf(const std::exception& error);
 
+// The line that a failed start writes to the standard error stream as well,
+// since its box may not show at all (no display, no window station): the
+// program's name and `text`, which names the failing step and the system's
+// cause, ended by a newline.
+std::string StartupFailureLine(std::string_view text);
+
 // Whether `utf8` holds a character that sets the direction of what follows it:
 // a right-to-left letter or mark, an embedding, an override or an isolate.
 bool TurnsDirection(std::string_view utf8);

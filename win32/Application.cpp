@@ -1,8 +1,7 @@
 #include "Application.h"
 
-#include <stdexcept>
-
 #include "ApplicationTitle.h"
+#include "SystemError.h"
 #include "WideText.h"
 #include "WindowClass.h"
 #include "WindowObject.h"
@@ -43,7 +42,7 @@ Application::Application() {
       0, kApplicationClass, Widen(kApplicationTitle).c_str(),
       WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX, GetSystemMetrics(SM_CXSCREEN) / 2,
       GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0, nullptr, nullptr, GetModuleHandleW(nullptr), this);
-  if (window == nullptr) throw std::runtime_error("cannot create the application window");
+  if (window == nullptr) throw SystemError("cannot create the application window", GetLastError());
   KeepRestoreMinimizeAndClose(window);
 }
 

@@ -1,22 +1,18 @@
 #include "MessageLoop.h"
 
-#include <exception>
-
 #include "ReportError.h"
 
 namespace kelbrin {
 
 // The keys the window decides are handled here, before any window procedure,
-// so their errors are reported here as a window procedure's are.
+// so they pass the same edge as a window procedure's messages: an error that
+// escapes them is reported, and the message goes no further.
 void ProcessMessage(TForm1& form, const MSG& message) {
-  try {
+  HandleReportingErrors([&] {
     if (form.PreTranslateMessage(message)) return;
-  } catch (const std::exception& error) {
-    ReportError(error);
-    return;
-  }
-  TranslateMessage(&message);
-  DispatchMessageW(&message);
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  });
 }
 
 int RunMessageLoop(TForm1& form) {

@@ -1,5 +1,6 @@
 #include "ReportError.h"
 
+#include <string>
 #include <vector>
 
 #include "ErrorBox.h"
@@ -7,6 +8,15 @@
 
 namespace kelbrin {
 namespace {
+
+// A program started from a shell or a service manager has a standard error
+// stream even though it has no console; one started from the desktop has none.
+void WriteToStandardError(const std::string& line) {
+  const HANDLE stream = GetStdHandle(STD_ERROR_HANDLE);
+  if (stream == nullptr || stream == INVALID_HANDLE_VALUE) return;
+  DWORD written = 0;
+  WriteFile(stream, line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
+}
 
 void Show(HWND owner, const ErrorBox& box) {
   MessageBoxW(owner, Widen(box.text).c_str(), Widen(box.caption).c_str(), MB_ICONERROR | MB_OK);
@@ -50,6 +60,12 @@ void ReportError(const std::exception& error) {
   Show(owner, ErrorBoxOf(error));
 }
 
-void ReportStartupError(const std::exception& error) { Show(nullptr, StartupErrorBoxOf(error)); }
+// The line goes first: where no box can show, MessageBox fails at once, and
+// where one does, the line is in the log while the box waits for the user.
+void ReportStartupError(const std::exception& error) {
+  const ErrorBox box = StartupErrorBoxOf(error);
+  WriteToStandardError(StartupFailureLine(box.text));
+  Show(nullptr, box);
+}
 
 }  // namespace kelbrin

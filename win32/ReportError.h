@@ -17,15 +17,17 @@ namespace kelbrin {
 // is open every other window of the program is disabled too.
 void ReportError(const std::exception& error);
 
-// Every window procedure of the program handles its messages through this,
-// so that an error that escapes `handler` is reported and goes no further; the
-// message's result is then 0.
+// Every window procedure of the program, and the message loop, handle their
+// messages through this, so that an error that escapes `handler` is reported
+// and goes no further; the result is then 0 (a value-initialized one).
 template <typename Handler>
-LRESULT HandleReportingErrors(Handler&& handler) {
+auto HandleReportingErrors(Handler&& handler) {
   return CallReportingErrors(std::forward<Handler>(handler), [](const std::exception& error) { ReportError(error); });
 }
 
-// An error before the message loop runs, in its own box (StartupErrorBoxOf).
+// An error before the message loop runs, in its own box (StartupErrorBoxOf),
+// and in one line on the standard error stream when the process has one
+// (StartupFailureLine).
 void ReportStartupError(const std::exception& error);
 
 }  // namespace kelbrin

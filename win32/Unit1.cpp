@@ -124,7 +124,9 @@ void TForm1::OnSize() {
   if (scroller_) scroller_->Fit();
 }
 
-void TForm1::OnScroll(int bar, int request) { scroller_->Scroll(bar, request); }
+void TForm1::OnScroll(int bar, int request) {
+  if (scroller_) scroller_->Scroll(bar, request);
+}
 
 void TForm1::OnWheel(int bar, int delta) {
   if (scroller_) scroller_->Wheel(bar, delta);

@@ -1,7 +1,6 @@
 #include "WindowClass.h"
 
-#include <stdexcept>
-
+#include "SystemError.h"
 #include "WideText.h"
 
 namespace kelbrin {
@@ -16,7 +15,8 @@ void window_class_detail::Register(HINSTANCE instance, const wchar_t* name, WNDP
   windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
   windowClass.lpszClassName = name;
   if (RegisterClassExW(&windowClass) == 0) {
-    throw std::runtime_error("cannot register the window class " + Narrow(name));
+    const DWORD code = GetLastError();
+    throw SystemError("cannot register the window class " + Narrow(name), code);
   }
 }
 

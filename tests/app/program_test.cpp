@@ -63,7 +63,9 @@ class ProgramTest : public QObject {
     QCOMPARE(program.exitCode(), 1);
     const QString errors = QString::fromUtf8(program.readAllStandardError());
     QCOMPARE(errors.count(QLatin1Char('\n')), 1);
-    QVERIFY2(errors.startsWith(QStringLiteral("kelbrin: cannot start: ")), qPrintable(errors));
+    // The step that failed, then the platform's own cause.
+    QVERIFY2(errors.startsWith(QStringLiteral("kelbrin: start-up failed: cannot start the platform integration: ")),
+             qPrintable(errors));
     QVERIFY2(errors.contains(cause), qPrintable(errors));
   }
 };

@@ -64,14 +64,22 @@ def icon_pixels(png):
     return pixels
 
 
+# What kelbrin.exe writes on stderr when it cannot make its first window.
+STARTUP_FAILURE_LINE = "kelbrin: start-up failed: cannot create the application window: "
+
+
 def check_startup_failure(build, prefix):
     """Without a display no window can be made: kelbrin.exe reports that
-    start-up failed, in a box that cannot show either, and ends with 1."""
+    start-up failed, in a box that cannot show either and in one line on
+    stderr naming the step and the system's cause, and ends with 1."""
     result = subprocess.run(["wine", build / "win32" / "kelbrin.exe"], env=wine.environment(prefix),
-                            capture_output=True, timeout=120)
+                            capture_output=True, text=True, errors="replace", timeout=120)
     if result.returncode != 1:
         raise Failure(f"kelbrin.exe without a display ended with {result.returncode}, not 1")
-    print("  ends with status 1: passed", flush=True)
+    lines = result.stderr.splitlines()
+    if len(lines) != 1 or not lines[0].startswith(STARTUP_FAILURE_LINE):
+        raise Failure(f'kelbrin.exe without a display said {result.stderr!r}, not one line "{STARTUP_FAILURE_LINE}..."')
+    print(f"  ends with status 1 and says why ({lines[0]}): passed", flush=True)
 
 
 def ended_within(program, seconds):
