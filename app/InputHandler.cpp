@@ -88,9 +88,9 @@ InputHandler::InputHandler(QWidget& window, const NativeControls& controls)
 }
 
 bool InputHandler::eventFilter(QObject* watched, QEvent* event) {
-  // The window system delivers what was typed or clicked before the close
-  // reached it, to the closed window's focus, before the program ends: a
-  // closed window takes none of it. Accepted, a key is no shortcut either.
+  // Keys and clicks still queued when the window closes arrive after the
+  // close, at the closed window's focus, before the program ends: a closed
+  // window takes none of them. Accepted, a key is no shortcut either.
   if (window_.isHidden() && IsInput(*event)) {
     event->accept();
     return true;
