@@ -69,8 +69,10 @@ class LifecycleTest : public QObject {
   QByteArray savedLocale_ = qgetenv("LC_ALL");
 
  private slots:
+  // No case leaves the formats, or a window shown, to the next.
   void cleanup() {
     SwitchRegionalFormats({{"LC_ALL", savedLocale_}});
+    for (QWidget* window : QApplication::topLevelWidgets()) window->hide();
   }
 
   void nameAndWindowClassAreTheApplicationTitle() {
@@ -157,6 +159,12 @@ class LifecycleTest : public QObject {
         [](TForm1& form) { Control<QPushButton>(form, "Button1").click(); });
     QTest::newRow("Alt+K") << std::function<void(TForm1&)>([](TForm1&) {
       QTest::keyClick(QApplication::focusWidget(), 'k', Qt::AltModifier);
+    });
+    // A window of the program's that Qt would wait for before it quits.
+    const auto other = std::make_shared<QWidget>();
+    QTest::newRow("Kilép while another window shows") << std::function<void(TForm1&)>([other](TForm1& form) {
+      other->show();
+      Control<QPushButton>(form, "Button1").click();
     });
     QTest::newRow("window manager's close") << std::function<void(TForm1&)>(closeRequest);
     QTest::newRow("close while minimized") << std::function<void(TForm1&)>(
