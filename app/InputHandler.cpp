@@ -51,6 +51,22 @@ Key ToKey(const QKeyEvent& event) {
   return key;
 }
 
+// The events by which the keyboard and the mouse act on the window.
+bool IsInput(const QEvent& event) {
+  switch (event.type()) {
+    case QEvent::ShortcutOverride:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+      return true;
+    default:
+      return false;
+  }
+}
+
 bool IsLeftPress(const QEvent& event) {
   return (event.type() == QEvent::MouseButtonPress || event.type() == QEvent::MouseButtonDblClick) &&
          static_cast<const QMouseEvent&>(event).button() == Qt::LeftButton;
@@ -72,6 +88,13 @@ InputHandler::InputHandler(QWidget& window, const NativeControls& controls)
 }
 
 bool InputHandler::eventFilter(QObject* watched, QEvent* event) {
+  // Keys and clicks still queued when the window closes arrive after the
+  // close, at the closed window's focus, before the program ends: a closed
+  // window takes none of them. Accepted, a key is no shortcut either.
+  if (window_.isHidden() && IsInput(*event)) {
+    event->accept();
+    return true;
+  }
   switch (event->type()) {
     case QEvent::ShortcutOverride:
       // A key the rules take for themselves is claimed from Qt's shortcuts,

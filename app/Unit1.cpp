@@ -1,5 +1,7 @@
 #include "Unit1.h"
 
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QScreen>
 
@@ -47,4 +49,11 @@ void TForm1::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (!shown_) outerFrame_->Fit();
   shown_ = true;
+}
+
+// The main window's close ends the program, whatever other window is still
+// up: Qt's own quit on the last window closed waits for every window to go.
+void TForm1::closeEvent(QCloseEvent* event) {
+  QWidget::closeEvent(event);
+  if (event->isAccepted()) QCoreApplication::exit(0);
 }

@@ -51,6 +51,16 @@ void Solve(TForm1& form, const char* button) {
   QTest::mouseClick(&Control<QPushButton>(form, button), Qt::LeftButton);
 }
 
+// Runs the event loop with `gesture` as its first event; the loop's status,
+// or 2 when the window has not ended it within five seconds.
+int RunUntilClosed(TForm1& form, const std::function<void(TForm1&)>& gesture) {
+  QTimer::singleShot(0, &form, [&] { gesture(form); });
+  QTimer watchdog;
+  QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(2); });
+  watchdog.start(5000);
+  return QCoreApplication::exec();
+}
+
 }  // namespace
 
 class LifecycleTest : public QObject {
@@ -59,8 +69,10 @@ class LifecycleTest : public QObject {
   QByteArray savedLocale_ = qgetenv("LC_ALL");
 
  private slots:
+  // No case leaves the formats, or a window shown, to the next.
   void cleanup() {
     SwitchRegionalFormats({{"LC_ALL", savedLocale_}});
+    for (QWidget* window : QApplication::topLevelWidgets()) window->hide();
   }
 
   void nameAndWindowClassAreTheApplicationTitle() {
@@ -148,6 +160,12 @@ class LifecycleTest : public QObject {
     QTest::newRow("Alt+K") << std::function<void(TForm1&)>([](TForm1&) {
       QTest::keyClick(QApplication::focusWidget(), 'k', Qt::AltModifier);
     });
+    // A window of the program's that Qt would wait for before it quits.
+    const auto other = std::make_shared<QWidget>();
+    QTest::newRow("Kilép while another window shows") << std::function<void(TForm1&)>([other](TForm1& form) {
+      other->show();
+      Control<QPushButton>(form, "Button1").click();
+    });
     QTest::newRow("window manager's close") << std::function<void(TForm1&)>(closeRequest);
     QTest::newRow("close while minimized") << std::function<void(TForm1&)>(
         [closeRequest](TForm1& form) {
@@ -159,12 +177,43 @@ class LifecycleTest : public QObject {
   void closingEndsTheLoopWithZero() {
     QFETCH(std::function<void(TForm1&)>, gesture);
     const auto form = ShowForm();
-    QTimer::singleShot(0, form.get(), [&] { gesture(*form); });
-    QTimer watchdog;  // ends the loop with another status when the gesture does not
-    connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(2); });
-    watchdog.start(5000);
-    QCOMPARE(QCoreApplication::exec(), 0);
+    QCOMPARE(RunUntilClosed(*form, gesture), 0);
     QVERIFY(!form->isVisible());
+  }
+
+  // Typed at once after the close, the key is still queued when the window
+  // hides: on a button, M and Alt+M would solve the Kagylók page, and a failing
+  // solve would open an error box with no window behind it.
+  void aKeyRightAfterTheCloseDoesNothing_data() {
+    QTest::addColumn<char>("closeKey");
+    QTest::addColumn<Qt::KeyboardModifiers>("closeModifiers");
+    QTest::addColumn<char>("nextKey");
+    QTest::addColumn<Qt::KeyboardModifiers>("nextModifiers");
+    const Qt::KeyboardModifiers none, alt(Qt::AltModifier), altShift(Qt::AltModifier | Qt::ShiftModifier);
+    QTest::newRow("Alt+K, M") << 'k' << alt << 'm' << none;
+    QTest::newRow("Alt+K, Alt+M") << 'k' << alt << 'm' << alt;
+    QTest::newRow("Alt+Shift+K, M") << 'K' << altShift << 'm' << none;
+    QTest::newRow("Alt+Shift+K, Alt+Shift+M") << 'K' << altShift << 'M' << altShift;
+  }
+
+  void aKeyRightAfterTheCloseDoesNothing() {
+    QFETCH(char, closeKey);
+    QFETCH(Qt::KeyboardModifiers, closeModifiers);
+    QFETCH(char, nextKey);
+    QFETCH(Qt::KeyboardModifiers, nextModifiers);
+    const auto form = ShowForm();
+    Control<QLineEdit>(*form, "Edit14").setText(QStringLiteral("100"));
+    QLineEdit& result = Control<QLineEdit>(*form, "Edit15");
+    const QString before = result.text();
+    Control<QPushButton>(*form, "Button4").setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), &Control<QPushButton>(*form, "Button4"));
+    const auto keys = [&](TForm1& shown) {
+      QTest::keyClick(shown.focusWidget(), closeKey, closeModifiers);
+      // Where the window system delivers it: the closed window's focus.
+      QTest::keyClick(shown.focusWidget() ? shown.focusWidget() : &shown, nextKey, nextModifiers);
+    };
+    QCOMPARE(RunUntilClosed(*form, keys), 0);
+    QCOMPARE(result.text(), before);
   }
 };
 
