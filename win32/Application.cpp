@@ -1,5 +1,6 @@
 #include "Application.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "ApplicationTitle.h"
@@ -22,6 +23,23 @@ void KeepRestoreMinimizeAndClose(HWND window) {
 // Whether `window` can take the activation the application is given.
 bool CanBeActivated(HWND window) {
   return window != nullptr && IsWindowVisible(window) && IsWindowEnabled(window);
+}
+
+// The work area of the monitor nearest to `rect`: the screen less the taskbar.
+RECT WorkAreaNear(const RECT& rect) {
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  GetMonitorInfoW(MonitorFromRect(&rect, MONITOR_DEFAULTTONEAREST), &monitor);
+  return monitor.rcWork;
+}
+
+// `rect` moved as little as it takes to lie within `area`; one larger than
+// the area has its top left corner at the area's.
+RECT MovedInto(RECT rect, const RECT& area) {
+  const LONG dx = std::max(area.left - rect.left, std::min(0L, area.right - rect.right));
+  const LONG dy = std::max(area.top - rect.top, std::min(0L, area.bottom - rect.bottom));
+  OffsetRect(&rect, dx, dy);
+  return rect;
 }
 
 }  // namespace
@@ -122,11 +140,25 @@ bool Application::OnSysCommand(WPARAM command) {
 void Application::OnSize(WPARAM kind) {
   if (kind == SIZE_MINIMIZED && !minimized_) {
     minimized_ = true;
+    GetWindowRect(mainWindow_, &hiddenAt_);
     ShowWindow(mainWindow_, SW_HIDE);
   } else if (kind != SIZE_MINIMIZED && minimized_) {
     minimized_ = false;
-    ShowWindow(mainWindow_, SW_SHOW);
+    ShowMainWindowAgain();
   }
+}
+
+// The main window comes back where it was hidden, and on the screen. A window
+// manager places a window that is shown again as it likes: openbox puts
+// wine's main window, which wine hands it anew after each hide, somewhere
+// else each time, drifting and in the end off the screen, where wine then
+// never maps it. A maximized window fills its monitor anyway.
+void Application::ShowMainWindowAgain() {
+  if (!IsZoomed(mainWindow_)) {
+    const RECT place = MovedInto(hiddenAt_, WorkAreaNear(hiddenAt_));
+    SetWindowPos(mainWindow_, nullptr, place.left, place.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  ShowWindow(mainWindow_, SW_SHOW);
 }
 
 // The application window takes no input of its own: the activation it is
