@@ -83,6 +83,14 @@ void Application::ShowMainWindow(int showCommand) {
 }
 
 LRESULT Application::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
+  // Minimized, the application is the active window with no focus, so every
+  // key comes to it, as a system key: Enter would restore it, Alt with a
+  // letter open its menu. Such keys were typed into the main window before it
+  // was minimized: wine carries out a minimize from the window manager as soon
+  // as it reads it, ahead of the keys it took in before, and an Alt+Enter
+  // typed just before the minimize brought the window straight back. The
+  // entry is restored by the taskbar, its menu and Alt+Tab, none of them a key.
+  if (minimized_ && message >= WM_KEYFIRST && message <= WM_KEYLAST) return 0;
   switch (message) {
     case WM_SYSCOMMAND:
       if (OnSysCommand(wParam)) return 0;

@@ -211,6 +211,40 @@ INSTANTIATE_TEST_SUITE_P(Places, PlaceTest,
                                          PlaceCase{"FarBelow", 100, 5000, false}),
                          [](const testing::TestParamInfo<PlaceCase>& info) { return std::string(info.param.name); });
 
+// Keys that reach the minimized application, as the keys typed into the main
+// window just before a minimize do under wine: each as the message loop hands
+// it on (with no focus, every key is a system key), none of them restoring or
+// closing it.
+struct LeftoverKeyCase {
+  const char* name;
+  UINT message;
+  WPARAM key;
+  bool withAlt;
+};
+
+void PrintTo(const LeftoverKeyCase& c, std::ostream* out) { *out << c.name; }
+
+class LeftoverKeyTest : public ApplicationTest, public testing::WithParamInterface<LeftoverKeyCase> {};
+
+TEST_P(LeftoverKeyTest, LeavesTheApplicationMinimized) {
+  const LeftoverKeyCase& c = GetParam();
+  Command(main(), SC_MINIMIZE);
+  ExpectMinimized();
+  PostMessageW(app(), c.message, c.key, c.withAlt ? LPARAM{KF_ALTDOWN} << 16 | 1 : 1);
+  PumpUntilQuiet(form_.form());
+  ExpectMinimized();
+  EXPECT_TRUE(IsWindow(main())) << "not closed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, LeftoverKeyTest,
+                         testing::Values(LeftoverKeyCase{"AltEnter", WM_SYSCHAR, '\r', true},
+                                         LeftoverKeyCase{"Enter", WM_SYSCHAR, '\r', false},
+                                         LeftoverKeyCase{"AltEnterPressed", WM_SYSKEYDOWN, VK_RETURN, true},
+                                         LeftoverKeyCase{"AltF4", WM_SYSKEYDOWN, VK_F4, true}),
+                         [](const testing::TestParamInfo<LeftoverKeyCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
 TEST_F(ApplicationTest, PassesItsActivationOnToTheMainWindow) {
   SetFocus(form_->Control("Button4"));
   SetForegroundWindow(GetDesktopWindow());
