@@ -1,5 +1,7 @@
 #include "Application.h"
 
+#include <algorithm>
+
 #include "ApplicationTitle.h"
 #include "SystemError.h"
 #include "WideText.h"
@@ -21,6 +23,23 @@ void KeepRestoreMinimizeAndClose(HWND window) {
 // Whether `window` can take the activation the application is given.
 bool CanBeActivated(HWND window) {
   return window != nullptr && IsWindowVisible(window) && IsWindowEnabled(window);
+}
+
+// The work area of the monitor nearest to `rect`: the screen less the taskbar.
+RECT WorkAreaNear(const RECT& rect) {
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  GetMonitorInfoW(MonitorFromRect(&rect, MONITOR_DEFAULTTONEAREST), &monitor);
+  return monitor.rcWork;
+}
+
+// `rect` moved as little as it takes to lie within `area`; one larger than
+// the area has its top left corner at the area's.
+RECT MovedInto(RECT rect, const RECT& area) {
+  const LONG dx = std::max(area.left - rect.left, std::min(0L, area.right - rect.right));
+  const LONG dy = std::max(area.top - rect.top, std::min(0L, area.bottom - rect.bottom));
+  OffsetRect(&rect, dx, dy);
+  return rect;
 }
 
 }  // namespace
@@ -64,6 +83,14 @@ void Application::ShowMainWindow(int showCommand) {
 }
 
 LRESULT Application::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
+  // Minimized, the application is the active window with no focus, so every
+  // key comes to it, as a system key: Enter would restore it, Alt with a
+  // letter open its menu. Such keys were typed into the main window before it
+  // was minimized: wine carries out a minimize from the window manager as soon
+  // as it reads it, ahead of the keys it took in before, and an Alt+Enter
+  // typed just before the minimize brought the window straight back. The
+  // entry is restored by the taskbar, its menu and Alt+Tab, none of them a key.
+  if (minimized_ && message >= WM_KEYFIRST && message <= WM_KEYLAST) return 0;
   switch (message) {
     case WM_SYSCOMMAND:
       if (OnSysCommand(wParam)) return 0;
@@ -121,11 +148,25 @@ bool Application::OnSysCommand(WPARAM command) {
 void Application::OnSize(WPARAM kind) {
   if (kind == SIZE_MINIMIZED && !minimized_) {
     minimized_ = true;
+    GetWindowRect(mainWindow_, &hiddenAt_);
     ShowWindow(mainWindow_, SW_HIDE);
   } else if (kind != SIZE_MINIMIZED && minimized_) {
     minimized_ = false;
-    ShowWindow(mainWindow_, SW_SHOW);
+    ShowMainWindowAgain();
   }
+}
+
+// The main window comes back where it was hidden, and on the screen. A window
+// manager places a window that is shown again as it likes: openbox puts
+// wine's main window, which wine hands it anew after each hide, somewhere
+// else each time, drifting and in the end off the screen, where wine then
+// never maps it. A maximized window fills its monitor anyway.
+void Application::ShowMainWindowAgain() {
+  if (!IsZoomed(mainWindow_)) {
+    const RECT place = MovedInto(hiddenAt_, WorkAreaNear(hiddenAt_));
+    SetWindowPos(mainWindow_, nullptr, place.left, place.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  ShowWindow(mainWindow_, SW_SHOW);
 }
 
 // The application window takes no input of its own: the activation it is

@@ -43,12 +43,14 @@ class Application {
 
   bool OnSysCommand(WPARAM command);
   void OnSize(WPARAM kind);
+  void ShowMainWindowAgain();
   void OnActivate(bool active);
   void CloseMainWindow();
 
   UniqueWindow window_;
   HWND mainWindow_ = nullptr;
   bool minimized_ = false;
+  RECT hiddenAt_{};  // the main window's rectangle when it was last hidden
 };
 
 // The window icon: the program's MAINICON, or the system's default

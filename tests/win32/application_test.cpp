@@ -1,7 +1,8 @@
 // The application window around the main window: the one taskbar entry, with
 // the application title and its menu of Restore, Minimize and Close; the main
 // window hidden while the application is minimized and shown again, in the
-// state it had and with the focus where it was, when it is restored; the
+// state it had, at its place on the screen and with the focus where it was,
+// when it is restored; the
 // activation the application is given passed on to the main window; a close
 // from the taskbar, minimized or not; and the errors of any window procedure
 // reported in the error box.
@@ -11,6 +12,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -140,6 +142,108 @@ INSTANTIATE_TEST_SUITE_P(
                     MinimizeCase{"MaximizedThenRestored", true, true, SC_RESTORE},
                     MinimizeCase{"MainWindowButtonThenShownAgain", true, false, 0}),
     [](const testing::TestParamInfo<MinimizeCase>& info) { return std::string(info.param.name); });
+
+// Where the main window was when the application was minimized, its top left
+// corner from the work area's, and where it comes back when restored: at the
+// same place, or moved just far enough to lie on the screen again.
+struct PlaceCase {
+  const char* name;
+  int left, top;
+  bool onScreen;
+};
+
+void PrintTo(const PlaceCase& c, std::ostream* out) { *out << c.name; }
+
+RECT WorkArea() {
+  RECT work;
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+  return work;
+}
+
+bool Inside(const RECT& rect, const RECT& area) {
+  return rect.left >= area.left && rect.top >= area.top && rect.right <= area.right && rect.bottom <= area.bottom;
+}
+
+std::string Described(const RECT& rect) {
+  return "(" + std::to_string(rect.left) + "," + std::to_string(rect.top) + ")-(" + std::to_string(rect.right) +
+         "," + std::to_string(rect.bottom) + ")";
+}
+
+class PlaceTest : public ApplicationTest, public testing::WithParamInterface<PlaceCase> {};
+
+TEST_P(PlaceTest, ShowsTheMainWindowAgainOnTheScreen) {
+  const PlaceCase& c = GetParam();
+  const RECT work = WorkArea();
+  SetWindowPos(main(), nullptr, work.left + c.left, work.top + c.top, 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  PumpUntilQuiet(form_.form());
+  RECT before;
+  GetWindowRect(main(), &before);
+  ASSERT_EQ(Inside(before, work), c.onScreen) << Described(before) << " in the work area " << Described(work);
+
+  Command(main(), SC_MINIMIZE);
+  ExpectMinimized();
+  Command(app(), SC_RESTORE);
+  RECT after;
+  GetWindowRect(main(), &after);
+  EXPECT_TRUE(IsWindowVisible(main()));
+  EXPECT_TRUE(Inside(after, work)) << Described(after) << " in the work area " << Described(work);
+  EXPECT_EQ(after.right - after.left, before.right - before.left) << "the same size";
+  EXPECT_EQ(after.bottom - after.top, before.bottom - before.top) << "the same size";
+  // Along an axis where it lay within the work area it keeps its place; along
+  // the other it comes to the nearer edge, give or take the frame a window
+  // manager fits in itself (openbox under wine: a pixel).
+  const auto expectAlong = [](const char* axis, LONG was, LONG now, LONG size, LONG areaLow, LONG areaHigh) {
+    if (was >= areaLow && was + size <= areaHigh) {
+      EXPECT_EQ(now, was) << axis << " kept";
+    } else {
+      EXPECT_LE(std::min(std::abs(now - areaLow), std::abs(now + size - areaHigh)), 8) << axis << " at an edge";
+    }
+  };
+  expectAlong("x", before.left, after.left, before.right - before.left, work.left, work.right);
+  expectAlong("y", before.top, after.top, before.bottom - before.top, work.top, work.bottom);
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, PlaceTest,
+                         testing::Values(PlaceCase{"OnTheScreen", 40, 30, true},
+                                         PlaceCase{"PastTheBottomRightCorner", 700, 600, false},
+                                         PlaceCase{"AboveTheTopLeftCorner", -300, -200, false},
+                                         PlaceCase{"FarBelow", 100, 5000, false}),
+                         [](const testing::TestParamInfo<PlaceCase>& info) { return std::string(info.param.name); });
+
+// Keys that reach the minimized application, as the keys typed into the main
+// window just before a minimize do under wine: each as the message loop hands
+// it on (with no focus, every key is a system key), none of them restoring or
+// closing it.
+struct LeftoverKeyCase {
+  const char* name;
+  UINT message;
+  WPARAM key;
+  bool withAlt;
+};
+
+void PrintTo(const LeftoverKeyCase& c, std::ostream* out) { *out << c.name; }
+
+class LeftoverKeyTest : public ApplicationTest, public testing::WithParamInterface<LeftoverKeyCase> {};
+
+TEST_P(LeftoverKeyTest, LeavesTheApplicationMinimized) {
+  const LeftoverKeyCase& c = GetParam();
+  Command(main(), SC_MINIMIZE);
+  ExpectMinimized();
+  PostMessageW(app(), c.message, c.key, c.withAlt ? LPARAM{KF_ALTDOWN} << 16 | 1 : 1);
+  PumpUntilQuiet(form_.form());
+  ExpectMinimized();
+  EXPECT_TRUE(IsWindow(main())) << "not closed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, LeftoverKeyTest,
+                         testing::Values(LeftoverKeyCase{"AltEnter", WM_SYSCHAR, '\r', true},
+                                         LeftoverKeyCase{"Enter", WM_SYSCHAR, '\r', false},
+                                         LeftoverKeyCase{"AltEnterPressed", WM_SYSKEYDOWN, VK_RETURN, true},
+                                         LeftoverKeyCase{"AltF4", WM_SYSKEYDOWN, VK_F4, true}),
+                         [](const testing::TestParamInfo<LeftoverKeyCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST_F(ApplicationTest, PassesItsActivationOnToTheMainWindow) {
   SetFocus(form_->Control("Button4"));
