@@ -25,7 +25,7 @@ def replace_once(pattern, replacement, html, what):
 
 
 def floor_html(html):
-    html, scripts = re.subn(r'<script src="[^"]*"></script>\n', "", html)
+    html, scripts = re.subn(r'<script src="[^"]*"[^>]*></script>\n', "", html)
     if scripts == 0:
         raise ValueError("the page's index.html loads no script: the floor needs to follow it")
     return replace_once(r'(class="Form" [^>]*) inert>', r"\1>", html, "inert forms")

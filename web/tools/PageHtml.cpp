@@ -134,7 +134,8 @@ std::string ChildrenHtml(std::string_view parent, const std::string& indent) {
 // The window is drawn at once but inert, taking no input until the script has
 // started on the module, so that where scripts or WebAssembly are off nothing
 // seems to work that cannot; the window font, `font`, is asked for with the
-// page rather than once the first text is laid out.
+// page rather than once the first text is laid out, and the scripts are
+// deferred, so that neither holds up the first drawing.
 std::string PageHtml(std::string_view font) {
   return "<!DOCTYPE html>\n"
          "<html lang=\"hu\">\n"
@@ -177,8 +178,8 @@ std::string PageHtml(std::string_view font) {
          "  <div class=\"Message\"><span class=\"Icon\" aria-hidden=\"true\"></span><p id=\"ErrorBoxText\"></p></div>\n"
          "  <button id=\"ErrorBoxOk\" class=\"Button\" type=\"button\">OK</button>\n"
          "</dialog>\n"
-         "<script src=\"kelbrin-page.js\"></script>\n"
-         "<script src=\"page.js\"></script>\n"
+         "<script src=\"kelbrin-page.js\" defer></script>\n"
+         "<script src=\"page.js\" defer></script>\n"
          "</body>\n"
          "</html>\n";
 }
