@@ -7,11 +7,13 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "ButtonClick.h"
 #include "DecimalMark.h"
 #include "ErrorBox.h"
 #include "FocusOrder.h"
+#include "FormState.h"
 #include "FormMetrics.h"
 #include "Scrolling.h"
 #include "FormTexts.h"
@@ -36,6 +38,8 @@ EM_JS(void, SetPageControlText, (const char* name, const char* text, int length)
   Module.setControlText(UTF8ToString(name), new TextDecoder().decode(HEAPU8.subarray(text, text + length)));
 });
 EM_JS(void, FitPageLabel, (const char* name), { Module.fitLabel(UTF8ToString(name)); });
+// What the page knows of a control by itself, as kStatusBits say.
+EM_JS(int, PageControlStatus, (const char* name), { return Module.controlStatus(UTF8ToString(name)); });
 
 std::string NulTerminated(std::string_view text) { return std::string(text); }
 
@@ -84,7 +88,18 @@ std::string_view Described(const char* name) {
   throw std::invalid_argument("no control named " + std::string(text));
 }
 
-FormState StateOf(const char* focused, const char* page) { return {Described(focused), Described(page), {}}; }
+// The page's state as the window's: each control's own hiding and disabling
+// asked of the page, the list kept until the next call.
+FormState PageState(const char* focused, const char* page) {
+  static std::vector<std::string_view> unavailable;
+  const auto statusOf = [](const FormControl& control) {
+    const int bits = PageControlStatus(NulTerminated(control.name).c_str());
+    return ControlStatus{.exists = (bits & kMissingBit) == 0,
+                         .hidden = (bits & kHiddenBit) != 0,
+                         .disabled = (bits & kDisabledBit) != 0};
+  };
+  return StateOf(Described(focused), Described(page), statusOf, unavailable);
+}
 
 KeyCode KeyCodeNamed(std::string_view name) {
   constexpr std::pair<std::string_view, KeyCode> kNames[] = {
@@ -137,7 +152,7 @@ EMSCRIPTEN_KEEPALIVE const char* kelbrin_decide_key(const char* focused, const c
     const Key key{KeyCodeNamed(code), static_cast<char32_t>(character),
                   {(modifiers & kShiftBit) != 0, (modifiers & kCtrlBit) != 0, (modifiers & kAltBit) != 0},
                   repeat != 0};
-    const KeyAnswer answer = DecideKey(StateOf(focused, page), key);
+    const KeyAnswer answer = DecideKey(PageState(focused, page), key);
     return Fields(KeyActionName(answer.action), answer.control);
   });
 }
@@ -145,24 +160,24 @@ EMSCRIPTEN_KEEPALIVE const char* kelbrin_decide_key(const char* focused, const c
 EMSCRIPTEN_KEEPALIVE const char* kelbrin_decide_click(const char* focused, const char* page, const char* control,
                                                       const char* tab) {
   return AnsweringErrors([&] {
-    const ClickAnswer answer = DecideClick(StateOf(focused, page), {Described(control), Described(tab)});
+    const ClickAnswer answer = DecideClick(PageState(focused, page), {Described(control), Described(tab)});
     return Fields(Fields(ClickActionName(answer.action), answer.control), answer.page);
   });
 }
 
 EMSCRIPTEN_KEEPALIVE const char* kelbrin_focus_after_page_change(const char* focused, const char* page,
                                                                  const char* newPage) {
-  return AnsweringErrors([&] { return std::string(FocusAfterPageChange(StateOf(focused, page), Described(newPage))); });
+  return AnsweringErrors([&] { return std::string(FocusAfterPageChange(PageState(focused, page), Described(newPage))); });
 }
 
 EMSCRIPTEN_KEEPALIVE const char* kelbrin_first_focus(const char* focused, const char* page) {
-  return AnsweringErrors([&] { return std::string(FirstFocus(StateOf(focused, page))); });
+  return AnsweringErrors([&] { return std::string(FirstFocus(PageState(focused, page))); });
 }
 
 EMSCRIPTEN_KEEPALIVE const char* kelbrin_is_drawn_as_default(const char* focused, const char* page,
                                                              const char* button) {
   return AnsweringErrors(
-      [&] { return std::string(IsDrawnAsDefault(StateOf(focused, page), Described(button)) ? "1" : "0"); });
+      [&] { return std::string(IsDrawnAsDefault(PageState(focused, page), Described(button)) ? "1" : "0"); });
 }
 
 EMSCRIPTEN_KEEPALIVE const char* kelbrin_tab_beside(const char* page, int step) {
@@ -191,6 +206,10 @@ EMSCRIPTEN_KEEPALIVE const char* kelbrin_error_box_text(const char* message, int
   return AnsweringErrors([&] {
     return ErrorBoxOf(std::runtime_error(std::string(message, static_cast<size_t>(length)))).text;
   });
+}
+
+EMSCRIPTEN_KEEPALIVE int kelbrin_position_showing(int position, int visible, int extent, int start, int end) {
+  return PositionShowing(position, visible, extent, start, end);
 }
 
 EMSCRIPTEN_KEEPALIVE int kelbrin_scroll_bars(int width, int height, int thickness) {

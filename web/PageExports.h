@@ -2,10 +2,11 @@
 // What the page's script asks the module: the rules of form/ and the solve
 // operations, behind plain C functions over UTF-8 texts and ints.
 //
-// A window's state comes as two texts: the focused control ("PageControl1" for
-// the tab strip, empty for none) and the shown page. The page hides and
-// disables no control of its own, so the pages not shown are all the rules
-// need to know of what cannot take the focus. An answer is a text of tab-separated
+// A window's state comes as two texts, the focused control ("PageControl1" for
+// the tab strip, empty for none) and the shown page, and from the page's
+// controlStatus, which the module asks of each control: its kStatusBits, from
+// the control's own element (not its containers'), as a desktop window asks
+// its widgets. An answer is a text of tab-separated
 // fields; it lives in the module until the next call. No error leaves a
 // function: each is caught here, at the edge, and answered as "Error\tTEXT"
 // with the error box's text.
@@ -16,6 +17,9 @@ extern "C" {
 
 // Modifier bits of a key.
 enum : int { kShiftBit = 1, kCtrlBit = 2, kAltBit = 4 };
+
+// kStatusBits: a control's element hidden, disabled, or not on the page at all.
+enum : int { kHiddenBit = 1, kDisabledBit = 2, kMissingBit = 4 };
 
 // DecideKey: `code` is a KeyCode's name ("Character", "Tab", "Enter", "Escape",
 // "Left", "Right", "Up", "Down", "Other"), `character` the typed character of a
@@ -53,6 +57,10 @@ const char* kelbrin_user_decimal_mark();
 
 // The error box's text for an error of the page's own script with `message`.
 const char* kelbrin_error_box_text(const char* message, int length);
+
+// PositionShowing: where the view along one axis stands once the control
+// spanning [start, end) of the content has the focus.
+int kelbrin_position_showing(int position, int visible, int extent, int start, int end);
 
 // ScrollBarsFor a client area of `width` x `height` CSS pixels and scroll
 // bars `thickness` thick: bit 1 a horizontal bar, bit 2 a vertical one.

@@ -4,9 +4,9 @@ and no WebAssembly at all. The start-up benchmark loads it beside the page.
 
     write_floor(PAGE, FLOOR)
 
-FLOOR gets PAGE's index.html without its script elements, the form and its
-active page shown and that page's tab selected, as the script's start leaves
-them; and PAGE's style sheets and fonts as they are. The page's own texts,
+FLOOR gets PAGE's index.html without its script elements and with the form
+taking input, as the script's start leaves it (the page writes the form and its
+active page shown already); and PAGE's style sheets and fonts as they are. The page's own texts,
 places and look are then the floor's, with nothing typed twice."""
 
 import re
@@ -25,18 +25,10 @@ def replace_once(pattern, replacement, html, what):
 
 
 def floor_html(html):
-    html, scripts = re.subn(r'<script src="[^"]*"></script>\n', "", html)
+    html, scripts = re.subn(r'<script src="[^"]*"[^>]*></script>\n', "", html)
     if scripts == 0:
         raise ValueError("the page's index.html loads no script: the floor needs to follow it")
-    active = re.search(r'class="Form" data-active-page="([^"]+)"', html)
-    if not active:
-        raise ValueError("the page's index.html names no active page: the floor needs to follow it")
-    page = re.escape(active.group(1))
-    html = replace_once(r'(class="Form" data-active-page="[^"]+") hidden>', r"\1>", html, "hidden forms")
-    html = replace_once(rf'(<div id="{page}" class="TabSheet"[^>]*) hidden>', r"\1>", html, "hidden active pages")
-    html = replace_once(rf'(class="Tab" role="tab" data-page="{page}")', r'\1 aria-selected="true"', html,
-                        "tabs of the active page")
-    return html
+    return replace_once(r'(class="Form" [^>]*) inert>', r"\1>", html, "inert forms")
 
 
 def write_floor(page, floor):

@@ -7,16 +7,22 @@ key code, so that the browser keeps the keys a real one keeps for itself.
         browser.key("Tab")
         browser.evaluate("document.activeElement.id")
 
+serve(FOLDER) serves a page's folder over HTTP on 127.0.0.1 for the browser.
+
 Every wait has a deadline and says what it waited for (checks.wait_for)."""
 
 import base64
 import contextlib
+import functools
+import http.server
 import json
 import os
 import shutil
 import socket
 import subprocess
+import sys
 import tempfile
+import threading
 import urllib.request
 
 import websocket
@@ -36,6 +42,26 @@ SPECIAL_KEYS = {
     " ": ("Space", 0x20, 0x0020),
 }
 MODIFIER_BITS = {"alt": 1, "ctrl": 2, "shift": 8}
+
+
+def serve(directory):
+    """Python's own server on a free port of 127.0.0.1, in a thread; its address."""
+    handler = functools.partial(QuietHandler, directory=str(directory))
+    server = QuietServer(("127.0.0.1", 0), handler)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server, f"http://127.0.0.1:{server.server_address[1]}/index.html"
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+
+class QuietServer(http.server.ThreadingHTTPServer):
+    # A page that closes itself may leave a download unfinished: not a failure.
+    def handle_error(self, request, client_address):
+        if not isinstance(sys.exc_info()[1], ConnectionError):
+            super().handle_error(request, client_address)
 
 
 def free_port():

@@ -16,6 +16,7 @@
 #include "KeyboardCases.h"
 #include "MouseCases.h"
 #include "ScrollCases.h"
+#include "ScrollIntoViewCases.h"
 #include "SolveCases.h"
 #include "WheelCases.h"
 
@@ -74,6 +75,10 @@ std::string TextsJson(const Pairs& texts) {
   return object + "}";
 }
 
+std::string MadeUnavailableJson(const keyboard_cases::MadeUnavailable& made) {
+  return Object({{"control", Quoted(made.control)}, {"hidden", Boolean(made.hidden)}});
+}
+
 std::string KeyboardJson(const keyboard_cases::KeyboardCase& c) {
   const std::string whileHeld =
       c.whileHeld ? Object({{"pressed", Quoted(c.whileHeld->pressed)}, {"clicks", Names(c.whileHeld->clicks)}})
@@ -88,7 +93,8 @@ std::string KeyboardJson(const keyboard_cases::KeyboardCase& c) {
                  {"selected", Boolean(c.selected)},
                  {"byToolkit", Boolean(c.byToolkit)},
                  {"whileHeld", whileHeld},
-                 {"windowMenu", Boolean(c.windowMenu)}});
+                 {"windowMenu", Boolean(c.windowMenu)},
+                 {"unavailable", Array(c.unavailable, MadeUnavailableJson)}});
 }
 
 std::string_view SpotName(mouse_cases::Spot spot) {
@@ -191,6 +197,25 @@ std::string WheelJson(const wheel_cases::WheelCase& c) {
                  {"notchByNotch", Boolean(c.notchByNotch)}});
 }
 
+std::string_view ShownName(scroll_into_view_cases::Shown shown) {
+  switch (shown) {
+    case scroll_into_view_cases::Shown::Unmoved: return "Unmoved";
+    case scroll_into_view_cases::Shown::FromStart: return "FromStart";
+    case scroll_into_view_cases::Shown::ToEnd: return "ToEnd";
+  }
+  throw std::invalid_argument("a place in view without a name");
+}
+
+std::string ScrollIntoViewJson(const scroll_into_view_cases::ScrollIntoViewCase& c) {
+  return Object({{"name", Quoted(c.name)},
+                 {"client", SizeJson(c.client)},
+                 {"x", AlongJson(c.x)},
+                 {"y", AlongJson(c.y)},
+                 {"focus", Quoted(c.focus)},
+                 {"across", Quoted(ShownName(c.across))},
+                 {"down", Quoted(ShownName(c.down))}});
+}
+
 std::string TablesJson() {
   constexpr std::string_view kRow = "\n    ";
   return "{\n  " + Quoted("windowTexts") + ": " + WindowTextsJson() + ",\n  " + Quoted("contentExtent") + ": " +
@@ -202,7 +227,8 @@ std::string TablesJson() {
          Array(error_box_cases::Cases(), ErrorBoxJson, kRow) + ",\n  " + Quoted("scroll") + ": " +
          Array(scroll_cases::Cases(), ScrollJson, kRow) + ",\n  " + Quoted("wheelLinesPerNotch") + ": " +
          Number(wheel_cases::kSetting.linesPerNotch) + ",\n  " + Quoted("wheel") + ": " +
-         Array(wheel_cases::Cases(), WheelJson, kRow) + "\n}\n";
+         Array(wheel_cases::Cases(), WheelJson, kRow) + ",\n  " + Quoted("scrollIntoView") + ": " +
+         Array(scroll_into_view_cases::Cases(), ScrollIntoViewJson, kRow) + "\n}\n";
 }
 
 }  // namespace

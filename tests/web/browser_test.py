@@ -10,16 +10,13 @@ an app window with --app.
 
 import argparse
 import contextlib
-import functools
-import http.server
 import json
 import sys
-import threading
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tests" / "lib"))
 from checks import Failure, wait_for  # noqa: E402
-from devtools import Chromium  # noqa: E402
+from devtools import Chromium, serve  # noqa: E402
 
 import websocket  # noqa: E402
 
@@ -40,26 +37,6 @@ FOCUSED = "(e => e.classList.contains('Tabs') ? 'PageControl1' : e.id)(document.
 SHOWN = "document.querySelector('.Tab[aria-selected=true]').dataset.page"
 
 
-def serve(directory):
-    """Python's own server on a free port of 127.0.0.1, in a thread; its address."""
-    handler = functools.partial(QuietHandler, directory=str(directory))
-    server = QuietServer(("127.0.0.1", 0), handler)
-    threading.Thread(target=server.serve_forever, daemon=True).start()
-    return server, f"http://127.0.0.1:{server.server_address[1]}/index.html"
-
-
-class QuietHandler(http.server.SimpleHTTPRequestHandler):
-    def log_message(self, *args):
-        pass
-
-
-class QuietServer(http.server.ThreadingHTTPServer):
-    # A page that closes itself may leave a download unfinished: not a failure.
-    def handle_error(self, request, client_address):
-        if not isinstance(sys.exc_info()[1], ConnectionError):
-            super().handle_error(request, client_address)
-
-
 def js(value):
     return json.dumps(value)
 
@@ -78,16 +55,26 @@ class PageDriver:
         except PAGE_CLOSED:
             return True
 
-    def start(self, page, focus, texts):
+    def start(self, page, focus, texts, unavailable=()):
         """The page loaded afresh, PAGE shown by a click on its tab, TEXTS set,
-        and FOCUS given the focus as a program gives it."""
+        the UNAVAILABLE controls hidden or disabled as a script does it, and
+        FOCUS given the focus."""
         self.browser.load()
         self.click_on(f"{page}-tab")
         for control, text in texts.items():
             self.browser.evaluate(f"document.getElementById({js(control)}).value = {js(text)}")
-        target = f"document.querySelector('#{TAB_STRIP} .Tabs')" if focus == TAB_STRIP else \
-            f"document.getElementById({js(focus)})"
-        self.browser.evaluate(f"{target}.focus()")
+        for made in unavailable:
+            change = "hidden = true" if made["hidden"] else "toggleAttribute('disabled', true)"
+            self.browser.evaluate(f"document.getElementById({js(made['control'])}).{change}")
+        if focus:
+            self.focus(focus)
+
+    def focus(self, control):
+        """CONTROL given the focus as a program gives it, the page left to
+        bring it into view."""
+        target = f"document.querySelector('#{TAB_STRIP} .Tabs')" if control == TAB_STRIP else \
+            f"document.getElementById({js(control)})"
+        self.browser.evaluate(f"{target}.focus({{preventScroll: true}})")
 
     def click_on(self, element_id, inset=None):
         """A click in the middle of the element, or INSET pixels inside its left edge."""
@@ -152,7 +139,7 @@ def keyboard_rows(driver, tables, failures, app):
         if row["windowMenu"]:
             continue  # a page has no window menu; the rules' answer is tested under node
         texts = dict(tables["keyboardStartingTexts"])
-        driver.start(row["page"], row["focus"], texts)
+        driver.start(row["page"], row["focus"], texts, row["unavailable"])
         for stroke in row["keys"]:
             driver.give(stroke)
         name, before = f"keyboard: {row['name']}", len(failures)
@@ -251,6 +238,39 @@ def wheel_rows(driver, tables, failures):
     driver.browser.resize(driver.browser.width, driver.browser.height)
 
 
+def view_of(browser):
+    """Where the view stands and where it can stand last, along x and y."""
+    return browser.evaluate("(e => [e.scrollLeft, e.scrollTop, e.scrollWidth - e.clientWidth, "
+                            "e.scrollHeight - e.clientHeight])(document.scrollingElement)")
+
+
+def scroll_into_view_rows(driver, tables, failures):
+    for row in tables["scrollIntoView"]:
+        name, before = f"scroll into view: {row['name']}", len(failures)
+        driver.browser.resize(row["client"]["width"], row["client"]["height"])
+        driver.start("TabSheet3", "", {})
+        _, _, last_x, last_y = view_of(driver.browser)
+        position = {axis: last - row[axis]["pixels"] if row[axis]["fromEnd"] else row[axis]["pixels"]
+                    for axis, last in (("x", last_x), ("y", last_y))}
+        driver.browser.evaluate(f"document.activeElement.blur(); "
+                                f"document.scrollingElement.scrollTo({position['x']}, {position['y']})")
+        # The control's place: the tab strip's is its page control's.
+        box = driver.browser.evaluate(f"(r => [r.left + scrollX, r.top + scrollY, r.right + scrollX, "
+                                      f"r.bottom + scrollY])(document.getElementById({js(row['focus'])})"
+                                      f".getBoundingClientRect())")
+        width, height = driver.browser.evaluate("[document.scrollingElement.clientWidth, "
+                                                "document.scrollingElement.clientHeight]")
+        driver.focus(row["focus"])
+        view = view_of(driver.browser)
+        for axis, shown, before_at, start, end, visible, at in (
+                ("x", row["across"], position["x"], box[0], box[2], width, view[0]),
+                ("y", row["down"], position["y"], box[1], box[3], height, view[1])):
+            expected = {"Unmoved": before_at, "FromStart": round(start), "ToEnd": round(end) - visible}[shown]
+            check(failures, name, f"where the view stands along {axis}", expected, at)
+        report(name, failures, before)
+    driver.browser.resize(driver.browser.width, driver.browser.height)
+
+
 def box_keeps_the_focus(driver, name, button, failures):
     """The box is modal and its button keeps the focus: Tab, which would leave
     for the browser's toolbar, and a press on the window behind it change
@@ -300,6 +320,32 @@ def offline_start(driver, server, failures):
     report(name, failures, before)
 
 
+# Where the page cannot run: scripts off, or WebAssembly gone before the page's scripts start.
+CANNOT_RUN = {
+    "scripts off": ("Emulation.setScriptExecutionDisabled", {"value": True}),
+    "WebAssembly off": ("Page.addScriptToEvaluateOnNewDocument", {"source": "delete globalThis.WebAssembly"}),
+}
+
+
+def cannot_run(start_browser, failures):
+    """Where the page cannot run it says that it needs scripts and
+    WebAssembly, and its window, drawn before any script, takes no input."""
+    for how, (method, params) in CANNOT_RUN.items():
+        name, before = f"the page with {how}", len(failures)
+        browser = start_browser()
+        browser.send(method, **params)
+        browser.send("Page.navigate", url=browser.url)
+        wait_for("the page loaded", lambda: browser.evaluate("document.readyState === 'complete'"), 20)
+        check(failures, name, "the message shown", True,
+              browser.evaluate("[...document.querySelectorAll('.Needs')].some(e => e.offsetHeight > 0)"))
+        typed = browser.evaluate("document.getElementById('Edit14').value")
+        PageDriver(browser, None).click_on("Edit14")
+        browser.key("7")
+        check(failures, name, "Edit14 after a click and a key", typed,
+              browser.evaluate("document.getElementById('Edit14').value"))
+        report(name, failures, before)
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("page", type=Path)
@@ -327,12 +373,14 @@ def main():
             solve_rows(driver, tables, failures)
             scroll_rows(driver, tables, failures)
             wheel_rows(driver, tables, failures)
+            scroll_into_view_rows(driver, tables, failures)
+            cannot_run(start_browser, failures)
             offline_start(driver, server, failures)
         finally:
             server.shutdown()
     for failure in failures:
         print(f"FAILED {failure}")
-    names = ("keyboard", "mouse", "solve", "scroll", "wheel")
+    names = ("keyboard", "mouse", "solve", "scroll", "wheel", "scrollIntoView")
     rows = sum(len(tables[table]) for table in names)
     print(f"browser: {len(failures)} failed checks over the {', '.join(names)} tables ({rows} rows)")
     return 1 if failures else 0

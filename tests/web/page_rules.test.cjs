@@ -14,14 +14,16 @@ const tables = JSON.parse(fs.readFileSync(process.env.KELBRIN_CASE_TABLES, "utf8
 const kTabStrip = "PageControl1";
 const kThicknesses = [4, 15, 30];
 
-// The page's texts, as the module reads and sets them.
-const page = {texts: new Map(), fitted: []};
+// The page's texts, as the module reads and sets them, and the controls it
+// has hidden or disabled (PageExports.h's kStatusBits).
+const page = {texts: new Map(), fitted: [], status: new Map()};
 let kelbrin;
 before(async () => {
   kelbrin = await require(process.env.KELBRIN_PAGE_MODULE)({
     controlText: (name) => page.texts.get(name),
     setControlText: (name, text) => page.texts.set(name, text),
     fitLabel: (name) => page.fitted.push(name),
+    controlStatus: (name) => page.status.get(name) || 0,
   });
 });
 
@@ -35,6 +37,11 @@ const call = (name, ...args) => {
 function StartTexts(changed = {}) {
   page.texts = new Map(Object.entries({...tables.windowTexts, ...changed}));
   page.fitted = [];
+}
+
+// The row's controls hidden or disabled; none for a row that names none.
+function MakeUnavailable(made = []) {
+  page.status = new Map(made.map(({control, hidden}) => [control, hidden ? 1 : 2]));
 }
 
 const Modifiers = (key) => (key.shift ? 1 : 0) | (key.ctrl ? 2 : 0) | (key.alt ? 4 : 0);
@@ -112,6 +119,7 @@ const IsEdit = (control) => /^Edit\d+$/.test(control);
 
 for (const row of tables.keyboard) {
   test(`keyboard: ${row.name}`, () => {
+    MakeUnavailable(row.unavailable);
     const window = new PageWindow(row.page, row.focus);
     if (row.byToolkit) {
       for (const stroke of row.keys.filter((key) => key.motion !== "Up")) {
@@ -142,6 +150,7 @@ for (const row of tables.keyboard) {
 
 for (const row of tables.mouse) {
   test(`mouse: ${row.name}`, () => {
+    MakeUnavailable();
     const window = new PageWindow(row.page, row.focus);
     for (const step of row.steps) {
       if (step.key) window.Give(step.key);

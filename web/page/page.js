@@ -7,10 +7,12 @@
   const kTabStrip = "PageControl1";
   const $ = (id) => document.getElementById(id);
 
-  if (typeof WebAssembly !== "object" || typeof KelbrinPage !== "function") {
+  // Where the page cannot run, its window stays inert and gives way to the message.
+  function Unable() {
+    $("Form1").hidden = true;
     $("Needs").hidden = false;
-    return;
   }
+  if (typeof WebAssembly !== "object" || typeof KelbrinPage !== "function") return Unable();
 
   // The texts the solve operations read and set, through the module's callbacks.
   const texts = {
@@ -23,6 +25,13 @@
     fitLabel: (name) => {
       $(name).style.width = "max-content";
     },
+    // A control's own element hidden or disabled, whatever its containers'
+    // (PageExports.h's kStatusBits): the rules walk the containers themselves.
+    controlStatus: (name) => {
+      const element = $(name);
+      if (!element) return 4;
+      return (element.hidden ? 1 : 0) | (element.hasAttribute("disabled") ? 2 : 0);
+    },
   };
 
   // Kept for the next visit without a network; a page opened from a file has none.
@@ -30,9 +39,7 @@
     navigator.serviceWorker.register("service-worker.js");
   }
 
-  KelbrinPage(texts).then((module) => Start(module), () => {
-    $("Needs").hidden = false;
-  });
+  KelbrinPage(texts).then((module) => Start(module), Unable);
 
   function Start(module) {
     const types = (args) => args.map((a) => (typeof a === "number" ? "number" : "string"));
@@ -62,7 +69,7 @@
     function Focus(control, byKeyboard) {
       if (control !== Focused()) EndPress();
       const element = ElementOf(control);
-      element.focus({preventScroll: false});
+      element.focus({preventScroll: true});
       if (byKeyboard && element.tagName === "INPUT") element.select();
       DrawDefault();
     }
@@ -236,6 +243,21 @@
       const probe = $("ScrollProbe");
       return probe.offsetWidth - probe.clientWidth;
     }
+    // A newly focused control comes into view as the rules move the view,
+    // whoever gave it the focus; the page's own focus calls never let the
+    // browser scroll by its own measure.
+    function ShowFocused(event) {
+      const control = ControlOf(event.target);
+      if (!control) return;
+      const root = document.scrollingElement;
+      // The tab strip shows its page control's place, as a desktop tab strip is its page control.
+      const place = $(control).getBoundingClientRect();
+      const showing = (position, visible, extent, start, length) =>
+        callNumber("kelbrin_position_showing", position, visible, extent, Math.round(start + position),
+                   Math.round(start + position + length));
+      root.scrollLeft = showing(root.scrollLeft, root.clientWidth, $("Form1").offsetWidth, place.left, place.width);
+      root.scrollTop = showing(root.scrollTop, root.clientHeight, $("Form1").offsetHeight, place.top, place.height);
+    }
     function ShowScrollBars() {
       const bars = Number(callNumber("kelbrin_scroll_bars", document.documentElement.clientWidth + ScrollBarsShown().v,
                                document.documentElement.clientHeight + ScrollBarsShown().h, ScrollBarThickness()));
@@ -274,6 +296,7 @@
     document.addEventListener("mousedown", Reporting(OnMouseDown), true);
     document.addEventListener("click", Reporting(OnClick), true);
     document.addEventListener("focusin", Reporting(DrawDefault));
+    document.addEventListener("focusin", Reporting(ShowFocused));
     document.addEventListener("wheel", Reporting(OnWheel), {passive: false});
     window.addEventListener("resize", Reporting(ShowScrollBars));
     $("ErrorBox").addEventListener("keydown", Reporting(OnBoxKeyDown));
@@ -284,10 +307,11 @@
     $("ErrorBoxOk").addEventListener("click", Reporting(CloseError));
     $("Restart").addEventListener("click", () => location.reload());
 
-    $("Form1").hidden = false;
     ShowPage($("Form1").dataset.activePage);
     ShowScrollBars();
+    $("Form1").inert = false;
     Focus(call("kelbrin_first_focus", "", page.shown), true);
     document.documentElement.dataset.ready = "true";
+    performance.mark("kelbrin-ready");
   }
 })();

@@ -5,7 +5,10 @@
 // web/page/page.js carries the rules out on these elements: neither types a
 // place, a size, a caption or a text again.
 //
-// Usage: kelbrin-page-html INDEX.html PLACES.css
+// Usage: kelbrin-page-html INDEX.html PLACES.css FONT.woff2
+//
+// FONT.woff2 is the window font's file beside the page, which the page asks
+// for at once.
 
 #include <fstream>
 #include <iostream>
@@ -48,6 +51,10 @@ std::string Escaped(std::string_view text) {
   }
   return escaped;
 }
+
+// The page the window shows first is written shown, its tab selected, so that
+// the browser draws the window before the script has run.
+bool IsActivePage(const FormControl& page) { return page.name == kForm1.activePage; }
 
 size_t Utf8Length(unsigned char lead) { return lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4; }
 
@@ -98,13 +105,14 @@ std::string ControlHtml(const FormControl& control, const std::string& indent) {
              "</div>\n";
     case ControlClass::TabSheet:
       return indent + "<div id=\"" + id + "\" class=\"TabSheet\" role=\"tabpanel\" aria-labelledby=\"" + id +
-             "-tab\" hidden>\n" + children + indent + "</div>\n";
+             "-tab\"" + (IsActivePage(control) ? "" : " hidden") + ">\n" + children + indent + "</div>\n";
     case ControlClass::PageControl: {
       std::string tabs;
       for (const FormControl& page : kFormControls) {
         if (page.parent != control.name || page.kind != ControlClass::TabSheet) continue;
         tabs += indent + "    <div id=\"" + std::string(page.name) + "-tab\" class=\"Tab\" role=\"tab\" data-page=\"" +
-                std::string(page.name) + "\" aria-controls=\"" + std::string(page.name) + "\">" +
+                std::string(page.name) + "\" aria-controls=\"" + std::string(page.name) + "\" aria-selected=\"" +
+                (IsActivePage(page) ? "true" : "false") + "\">" +
                 CaptionHtml(page.text) + "</div>\n";
       }
       return indent + "<div id=\"" + id + "\" class=\"PageControl\">\n" + indent +
@@ -123,7 +131,12 @@ std::string ChildrenHtml(std::string_view parent, const std::string& indent) {
 }
 
 // The one page: the window, the error box, and what shows where it cannot run.
-std::string PageHtml() {
+// The window is drawn at once but inert, taking no input until the script has
+// started on the module, so that where scripts or WebAssembly are off nothing
+// seems to work that cannot; the window font, `font`, is asked for with the
+// page rather than once the first text is laid out, and the scripts are
+// deferred, so that neither holds up the first drawing.
+std::string PageHtml(std::string_view font) {
   return "<!DOCTYPE html>\n"
          "<html lang=\"hu\">\n"
          "<head>\n"
@@ -136,6 +149,9 @@ std::string PageHtml() {
          "</title>\n"
          "<link rel=\"stylesheet\" href=\"page.css\">\n"
          "<link rel=\"stylesheet\" href=\"places.css\">\n"
+         "<link rel=\"preload\" href=\"" +
+         Escaped(font) +
+         "\" as=\"font\" type=\"font/woff2\" crossorigin>\n"
          "<link rel=\"manifest\" href=\"manifest.webmanifest\">\n"
          "<link rel=\"icon\" href=\"kelbrin.svg\">\n"
          "</head>\n"
@@ -148,7 +164,7 @@ std::string PageHtml() {
          "</p>\n"
          "<div id=\"" +
          std::string(kFormName) + "\" class=\"Form\" data-active-page=\"" + std::string(kForm1.activePage) +
-         "\" hidden>\n" + ChildrenHtml(kFormName, "  ") +
+         "\" inert>\n" + ChildrenHtml(kFormName, "  ") +
          "</div>\n"
          "<div id=\"Ended\" class=\"Ended\" hidden><p>" +
          Escaped(kEnded) + "</p><button id=\"Restart\" type=\"button\">" + Escaped(kRestart) +
@@ -162,8 +178,8 @@ std::string PageHtml() {
          "  <div class=\"Message\"><span class=\"Icon\" aria-hidden=\"true\"></span><p id=\"ErrorBoxText\"></p></div>\n"
          "  <button id=\"ErrorBoxOk\" class=\"Button\" type=\"button\">OK</button>\n"
          "</dialog>\n"
-         "<script src=\"kelbrin-page.js\"></script>\n"
-         "<script src=\"page.js\"></script>\n"
+         "<script src=\"kelbrin-page.js\" defer></script>\n"
+         "<script src=\"page.js\" defer></script>\n"
          "</body>\n"
          "</html>\n";
 }
@@ -207,12 +223,12 @@ void Write(const std::string& path, const std::string& text) {
 }  // namespace kelbrin
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::cerr << "usage: kelbrin-page-html INDEX.html PLACES.css\n";
+  if (argc != 4) {
+    std::cerr << "usage: kelbrin-page-html INDEX.html PLACES.css FONT.woff2\n";
     return 2;
   }
   try {
-    kelbrin::Write(argv[1], kelbrin::PageHtml());
+    kelbrin::Write(argv[1], kelbrin::PageHtml(argv[3]));
     kelbrin::Write(argv[2], kelbrin::PlacesCss());
   } catch (const std::exception& error) {
     std::cerr << "kelbrin-page-html: " << error.what() << '\n';
