@@ -237,7 +237,10 @@ class Monkey:
         at once. The box is made active, and Enter pressed once the X server
         gives it the input focus, each once: a key that comes while the focus
         is still moving goes to the window the focus leaves. Input taken in
-        earlier may open another box meanwhile, which is answered in turn."""
+        earlier may open another box meanwhile, which is answered in turn, or
+        close the box before it has the focus (wine carries out keys a while
+        after it took them in, and the box has the program's focus at once):
+        then no Enter goes out, there being no box to answer."""
         while True:
             boxes = self.open_boxes()
             if len(boxes) > 1:
@@ -248,11 +251,15 @@ class Monkey:
             if box not in self.answered:
                 self.answered.add(box)
                 self.boxes += 1
+            closed = lambda box=box: box not in self.open_boxes()
             if not self.sent_once("activating the error box", lambda: self.desktop.activate(box),
-                                  "input focus in the error box", lambda: self.desktop.has_input_focus(box)):
+                                  "input focus in the error box, or the box closed",
+                                  lambda: closed() or self.desktop.has_input_focus(box)):
                 return
+            if closed():
+                continue
             if not self.sent_once("Enter on the error box", lambda: self.desktop.key((), "Return"),
-                                  "error box closed", lambda: box not in self.open_boxes()):
+                                  "error box closed", closed):
                 return
 
     def sent_once(self, sent, send, effect, condition):
