@@ -19,8 +19,8 @@ ContentScrollArea::ContentScrollArea(const NativeControls& controls, QWidget* pa
   verticalScrollBar()->installEventFilter(this);
   // Tab is not the only way in: the arrow keys, accelerators and clicks on a
   // half-hidden control move the focus too, and each must bring it into view.
-  focusTracking_ = connect(qApp, &QApplication::focusChanged, this,
-                           [this](QWidget*, QWidget* now) { ScrollIntoView(now); });
+  focusTracking_ =
+      connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { ScrollIntoView(now); });
 }
 
 // The focus moves while the window's widgets are being destroyed, and QObject
@@ -62,10 +62,9 @@ void ContentScrollArea::wheelEvent(QWheelEvent* event) {
   const bool horizontal = std::abs(angle.x()) > std::abs(angle.y());
   QScrollBar& bar = horizontal ? *horizontalScrollBar() : *verticalScrollBar();
   int& remainder = horizontal ? horizontalWheelRemainder_ : verticalWheelRemainder_;
-  const WheelView view = TurnWheel({bar.value(), remainder}, -(horizontal ? angle.x() : angle.y()),
-                                   {QApplication::wheelScrollLines()},
-                                   horizontal ? viewport()->width() : viewport()->height(),
-                                   horizontal ? widget()->width() : widget()->height());
+  const WheelView view = TurnWheel(
+      {bar.value(), remainder}, -(horizontal ? angle.x() : angle.y()), {QApplication::wheelScrollLines()},
+      horizontal ? viewport()->width() : viewport()->height(), horizontal ? widget()->width() : widget()->height());
   remainder = view.remainder;
   bar.setValue(view.position);
 }
@@ -92,13 +91,14 @@ void ContentScrollArea::ScrollIntoView(QWidget* focused) {
   const QPoint before = viewBeforeFocusMoves_.value_or(ScrollPosition());
   if (!viewBeforeFocusMoves_) {
     viewBeforeFocusMoves_ = before;
-    QMetaObject::invokeMethod(this, [this] { viewBeforeFocusMoves_.reset(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { viewBeforeFocusMoves_.reset(); }, Qt::QueuedConnection);
   }
   const QRect place(control->mapTo(widget(), QPoint(0, 0)), control->size());
   const QSize visible = viewport()->size();
-  ScrollTo({PositionShowing(before.x(), visible.width(), widget()->width(), place.left(), place.left() + place.width()),
-            PositionShowing(before.y(), visible.height(), widget()->height(), place.top(),
-                            place.top() + place.height())});
+  ScrollTo(
+      {PositionShowing(before.x(), visible.width(), widget()->width(), place.left(), place.left() + place.width()),
+       PositionShowing(before.y(), visible.height(), widget()->height(), place.top(), place.top() + place.height())});
 }
 
 // The bars are decided from the client area as it would be without them, so

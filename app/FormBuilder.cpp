@@ -151,7 +151,8 @@ void SetBuddies(const NativeControls& controls) {
 }
 
 void ShowStartingPage(const NativeControls& controls) {
-  controls.Widget<QTabWidget>(ControlNamed(kForm1.activePage).parent).setCurrentWidget(controls.Find(kForm1.activePage));
+  controls.Widget<QTabWidget>(ControlNamed(kForm1.activePage).parent)
+      .setCurrentWidget(controls.Find(kForm1.activePage));
 }
 
 }  // namespace

@@ -37,7 +37,8 @@ void ApplyFormMetrics(const NativeControls& controls) {
     if (described.kind == ControlClass::TabSheet) continue;  // a page fills its page control
     QWidget& control = controls.Widget(described.name);
     control.setGeometry(ToQRect(ScaleToTextHeight(described.bounds, textHeight)));
-    if (described.kind == ControlClass::Edit) control.resize(control.width(), EditBoxHeight(control.fontMetrics().height()));
+    if (described.kind == ControlClass::Edit)
+      control.resize(control.width(), EditBoxHeight(control.fontMetrics().height()));
     if (described.kind == ControlClass::Label) FitLabelToCaption(static_cast<QLabel&>(control), described.text);
   }
   content.resize(ToQRect(ScaleToTextHeight(kContentExtent, textHeight)).size());

@@ -11,8 +11,8 @@
 
 #include <string_view>
 
-#include "NativeControls.h"
 #include "FormDescription.h"
+#include "NativeControls.h"
 
 class QLabel;
 

@@ -1,8 +1,8 @@
 #include "GroupBoxStyle.h"
 
+#include <qdrawutil.h>
 #include <QPainter>
 #include <QStyleOption>
-#include <qdrawutil.h>
 
 namespace kelbrin {
 

@@ -26,8 +26,7 @@ bool HideSelection::eventFilter(QObject* watched, QEvent* event) {
   if (edit == nullptr) return false;
   if (event->type() == QEvent::FocusIn) {
     if (edit->testAttribute(Qt::WA_SetPalette)) ShowSelectionOf(*edit);
-  } else if (event->type() == QEvent::FocusOut &&
-             static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+  } else if (event->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
     HideSelectionOf(*edit);
   }
   return false;

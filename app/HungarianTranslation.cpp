@@ -8,8 +8,7 @@ namespace kelbrin {
 
 bool InstallHungarianTranslation(QCoreApplication& application) {
   auto* translator = new QTranslator(&application);
-  if (!translator->load(QStringLiteral("qtbase_hu"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+  if (!translator->load(QStringLiteral("qtbase_hu"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     delete translator;
     return false;
   }

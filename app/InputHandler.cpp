@@ -21,9 +21,9 @@ namespace {
 
 // Qt reports Shift+Tab as Backtab, and the keypad's Enter as Enter.
 constexpr std::pair<int, KeyCode> kKeyCodes[] = {
-    {Qt::Key_Tab, KeyCode::Tab},       {Qt::Key_Backtab, KeyCode::Tab},   {Qt::Key_Return, KeyCode::Enter},
-    {Qt::Key_Enter, KeyCode::Enter},   {Qt::Key_Escape, KeyCode::Escape}, {Qt::Key_Left, KeyCode::Left},
-    {Qt::Key_Right, KeyCode::Right},   {Qt::Key_Up, KeyCode::Up},         {Qt::Key_Down, KeyCode::Down},
+    {Qt::Key_Tab, KeyCode::Tab},     {Qt::Key_Backtab, KeyCode::Tab},   {Qt::Key_Return, KeyCode::Enter},
+    {Qt::Key_Enter, KeyCode::Enter}, {Qt::Key_Escape, KeyCode::Escape}, {Qt::Key_Left, KeyCode::Left},
+    {Qt::Key_Right, KeyCode::Right}, {Qt::Key_Up, KeyCode::Up},         {Qt::Key_Down, KeyCode::Down},
 };
 
 KeyCode CodeOf(int qtKey) {

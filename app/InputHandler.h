@@ -19,9 +19,9 @@
 #include <string_view>
 #include <vector>
 
-#include "NativeControls.h"
 #include "Keyboard.h"
 #include "Mouse.h"
+#include "NativeControls.h"
 
 class QKeyEvent;
 class QMouseEvent;

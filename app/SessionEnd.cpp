@@ -1,10 +1,10 @@
 #include "SessionEnd.h"
 
+#include <sys/socket.h>
+#include <unistd.h>
 #include <QCoreApplication>
 #include <QSocketNotifier>
 #include <csignal>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace kelbrin {
 namespace {
@@ -25,8 +25,7 @@ void EndLoopOnTerminate(QCoreApplication& application) {
   if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) return;
   terminateWriteEnd = ends[0];
   auto* notifier = new QSocketNotifier(ends[1], QSocketNotifier::Read, &application);
-  QObject::connect(notifier, &QSocketNotifier::activated, &application,
-                   [] { QCoreApplication::quit(); });
+  QObject::connect(notifier, &QSocketNotifier::activated, &application, [] { QCoreApplication::quit(); });
   struct sigaction action = {};
   action.sa_handler = OnTerminate;
   sigemptyset(&action.sa_mask);

@@ -6,8 +6,8 @@
 
 #include <string_view>
 
-#include "NativeControls.h"
 #include "FormTexts.h"
+#include "NativeControls.h"
 
 namespace kelbrin {
 class OuterFrame;

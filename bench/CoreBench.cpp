@@ -81,7 +81,8 @@ void RegisterSolve() {
     benchmark::RegisterBenchmark((std::string("solve/") + c.name + "/" + kImplementation).c_str(),
                                  [&c](benchmark::State& state) {
                                    TextHolder holder(c.puzzle.inputs);
-                                   if (!c.changed.control.empty()) holder.SetText(c.changed.control, c.changed.defaultText);
+                                   if (!c.changed.control.empty())
+                                     holder.SetText(c.changed.control, c.changed.defaultText);
                                    for (auto _ : state) {
                                      try {
                                        c.puzzle.solve(holder, DecimalMark());

@@ -124,7 +124,8 @@ void RegisterRound() {
                                      long double input = value;
                                      benchmark::DoNotOptimize(input);
                                      char buffer[24];
-                                     const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::llrint(input));
+                                     const auto result =
+                                         std::to_chars(buffer, buffer + sizeof buffer, std::llrint(input));
                                      benchmark::DoNotOptimize(std::string(buffer, result.ptr));
                                    }
                                  });
@@ -146,7 +147,8 @@ void RegisterPeerCases() {
   RegisterFormat("to_chars", [](long double value, char* out) {
     return std::to_chars(out, out + 64, value, std::chars_format::general, 15).ptr;
   });
-  RegisterFormat("QString::number", [](long double value, char*) { return QString::number(QtStandIn(value), 'g', 15); });
+  RegisterFormat("QString::number",
+                 [](long double value, char*) { return QString::number(QtStandIn(value), 'g', 15); });
   RegisterRound();
 }
 

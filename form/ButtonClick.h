@@ -53,9 +53,10 @@ constexpr bool HandlesEveryButton() {
                                      [&](const ClickHandler<Form>& entry) { return entry.button == control.name; });
     if (count != (control.kind == ControlClass::Button ? 1 : 0)) return false;
   }
-  return std::size(kClickHandlers<Form>) == static_cast<std::size_t>(std::count_if(
-      std::begin(kFormControls), std::end(kFormControls),
-      [](const FormControl& control) { return control.kind == ControlClass::Button; }));
+  return std::size(kClickHandlers<Form>) ==
+         static_cast<std::size_t>(
+             std::count_if(std::begin(kFormControls), std::end(kFormControls),
+                           [](const FormControl& control) { return control.kind == ControlClass::Button; }));
 }
 
 }  // namespace kelbrin

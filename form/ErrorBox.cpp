@@ -19,8 +19,8 @@ struct CodeRange {
 // overrides and their end, and the isolates. Their digits and marks are not
 // strong, but setting those apart as well does no harm.
 constexpr CodeRange kDirectionTurners[] = {
-    {0x0590, 0x08FF},   {0x200F, 0x200F},   {0x202A, 0x202E},   {0x2066, 0x2069},  {0xFB1D, 0xFDCF},
-    {0xFDF0, 0xFDFF},   {0xFE70, 0xFEFE},   {0x10800, 0x10FFF}, {0x1E800, 0x1EFFF},
+    {0x0590, 0x08FF}, {0x200F, 0x200F}, {0x202A, 0x202E},   {0x2066, 0x2069},   {0xFB1D, 0xFDCF},
+    {0xFDF0, 0xFDFF}, {0xFE70, 0xFEFE}, {0x10800, 0x10FFF}, {0x1E800, 0x1EFFF},
 };
 
 bool IsDirectionTurner(char32_t c) {
@@ -44,8 +44,7 @@ std::string BoxText(const std::exception& error) {
   const auto* calcError = dynamic_cast<const CalcError*>(&error);
   if (calcError == nullptr) return ShowingNul(ErrorBoxText(error.what()));
   const std::string& quote = calcError->quotedText();
-  const std::string message =
-      TurnsDirection(quote) ? calcError->MessageQuoting(Isolated(quote)) : calcError->message();
+  const std::string message = TurnsDirection(quote) ? calcError->MessageQuoting(Isolated(quote)) : calcError->message();
   return ShowingNul(ErrorBoxText(message));
 }
 

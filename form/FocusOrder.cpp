@@ -60,8 +60,8 @@ bool CanTabTo(const FormState& state, const FormControl& control) {
   return control.tabStop && CanTakeFocus(state, control);
 }
 
-const FormControl* StepFocus(const FormState& state, const ControlList& controls, std::string_view from,
-                             bool forward, FocusTest accepts) {
+const FormControl* StepFocus(const FormState& state, const ControlList& controls, std::string_view from, bool forward,
+                             FocusTest accepts) {
   const auto n = static_cast<std::ptrdiff_t>(controls.size());
   const auto found = std::find_if(controls.begin(), controls.end(), Named(from));
   const std::ptrdiff_t start = found == controls.end() ? -1 : found - controls.begin();

@@ -47,8 +47,8 @@ using FocusTest = bool (*)(const FormState& state, const FormControl& control);
 
 // The first control after (or before) `from` that passes `accepts`, wrapping at
 // both ends; `from` not in the list starts at the matching end. Null if none.
-const FormControl* StepFocus(const FormState& state, const ControlList& controls, std::string_view from,
-                             bool forward, FocusTest accepts);
+const FormControl* StepFocus(const FormState& state, const ControlList& controls, std::string_view from, bool forward,
+                             FocusTest accepts);
 
 // Whether `control` is `ancestor` or lies inside it.
 bool IsInside(std::string_view control, std::string_view ancestor);

@@ -59,7 +59,7 @@ struct FormControl {
   bool tabStop = true;
   bool readOnly = false;
   std::string_view labelFor;  // a label: the edit box it names for screen readers
-  ClickAction onClick;     // a button's
+  ClickAction onClick;        // a button's
 };
 
 inline constexpr std::string_view kFormName = "Form1";

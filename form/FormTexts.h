@@ -38,9 +38,7 @@ class WindowTexts final : public FormTexts {
 
  private:
   std::string NativeText(const FormControl& control) const override { return controls_.TextOf(control); }
-  void SetNativeText(const FormControl& control, std::string_view text) override {
-    controls_.SetTextOf(control, text);
-  }
+  void SetNativeText(const FormControl& control, std::string_view text) override { controls_.SetTextOf(control, text); }
   void FitLabel(const FormControl& label, std::string_view caption) override { controls_.FitLabel(label, caption); }
 
   const Controls& controls_;

@@ -134,8 +134,9 @@ constexpr WheelView TurnWheel(WheelView view, int turn, WheelSetting setting, in
   // A notch of more than 2^20 pixels moves the view no farther than a page
   // does; held to that, the product below stays within 64 bits for any turn.
   const long long perNotch =
-      setting.pagePerNotch ? page : std::clamp(static_cast<long long>(setting.linesPerNotch) * kScrollLineStep, 0LL,
-                                               1LL << 20);
+      setting.pagePerNotch
+          ? page
+          : std::clamp(static_cast<long long>(setting.linesPerNotch) * kScrollLineStep, 0LL, 1LL << 20);
   const long long sum = view.remainder + perNotch * turn;  // in 120ths of a pixel
   const long long pixels = std::clamp(sum / kWheelNotch, static_cast<long long>(-page), static_cast<long long>(page));
   const bool atEnd = turn > 0 ? view.position >= last : turn < 0 && view.position <= 0;

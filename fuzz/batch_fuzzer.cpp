@@ -69,14 +69,16 @@ std::string StatusLine(const CommandOutcome& outcome) {
 }
 
 void Replace(int fd, std::string_view contents) {
-  Expect(ftruncate(fd, 0) == 0 && pwrite(fd, contents.data(), contents.size(), 0) == static_cast<ssize_t>(contents.size()) &&
+  Expect(ftruncate(fd, 0) == 0 &&
+             pwrite(fd, contents.data(), contents.size(), 0) == static_cast<ssize_t>(contents.size()) &&
              lseek(fd, 0, SEEK_SET) == 0,
          "cannot fill a memory file");
 }
 
 std::string Contents(int fd) {
   std::string contents(static_cast<size_t>(lseek(fd, 0, SEEK_END)), '\0');
-  Expect(pread(fd, contents.data(), contents.size(), 0) == static_cast<ssize_t>(contents.size()), "cannot read a memory file");
+  Expect(pread(fd, contents.data(), contents.size(), 0) == static_cast<ssize_t>(contents.size()),
+         "cannot read a memory file");
   return contents;
 }
 
@@ -110,7 +112,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (answered != expected) {
     const size_t differ = static_cast<size_t>(
         std::mismatch(answered.begin(), answered.end(), expected.begin(), expected.end()).first - answered.begin());
-    Fail("the records differ from the single commands' answers from here", std::string_view(answered).substr(differ, 200));
+    Fail("the records differ from the single commands' answers from here",
+         std::string_view(answered).substr(differ, 200));
   }
   Expect(result.status == (allSolved ? kSolved : kStepFailed), "the batch's status is not what its records say");
   return 0;

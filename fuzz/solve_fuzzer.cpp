@@ -97,7 +97,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   FuzzedDataProvider provider(data + (size - rest.size()), rest.size());
   Recording run;
-  for (const InputControl& input : puzzle.inputs) run.controls.SetText(input.control, provider.ConsumeRandomLengthString());
+  for (const InputControl& input : puzzle.inputs)
+    run.controls.SetText(input.control, provider.ConsumeRandomLengthString());
   const TextHolder::Texts inputs = run.controls.texts();
   run.controls.OnWrite([&run](std::string_view control, std::string_view) { run.written.emplace_back(control); });
 

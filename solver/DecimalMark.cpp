@@ -25,7 +25,9 @@ std::optional<char32_t> DecodeCharacter(std::string_view s) {
   return first.codePoint;
 }
 
-bool TakesPartInNumberText(char32_t c) { return (c >= '0' && c <= '9') || c == '+' || c == '-' || c == 'E' || c == 'e'; }
+bool TakesPartInNumberText(char32_t c) {
+  return (c >= '0' && c <= '9') || c == '+' || c == '-' || c == 'E' || c == 'e';
+}
 
 bool IsControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
 
@@ -76,7 +78,7 @@ DecimalMark UserLocaleDecimalMark() {
 // the mark is the one its number format writes in 1.5. Longer than the buffer
 // or than one character, it gives "." as any other unfit separator does.
 EM_JS(int, WriteIntlDecimalMark, (char* buffer, int size), {
-  const part = new Intl.NumberFormat().formatToParts(1.5).find(p => p.type === "decimal");
+  const part = new Intl.NumberFormat().formatToParts(1.5).find(p = > p.type == = "decimal");
   if (!part || lengthBytesUTF8(part.value) >= size) return 0;
   return stringToUTF8(part.value, buffer, size);
 });

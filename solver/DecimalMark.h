@@ -25,9 +25,7 @@ class DecimalMark {
   constexpr std::string_view Utf8() const { return {bytes_, size_}; }
   char32_t CodePoint() const;
 
-  friend constexpr bool operator==(const DecimalMark& a, const DecimalMark& b) {
-    return a.Utf8() == b.Utf8();
-  }
+  friend constexpr bool operator==(const DecimalMark& a, const DecimalMark& b) { return a.Utf8() == b.Utf8(); }
 
  private:
   char bytes_[4] = {'.', 0, 0, 0};

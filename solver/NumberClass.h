@@ -18,8 +18,7 @@ constexpr NumberClass Classify(Extended80 value) {
   const Extended80Bits bits = value.Bits();
   const uint16_t exponent = bits.signExponent & kExponentFieldMax;
   if (exponent == 0) return bits.significand == 0 ? NumberClass::Zero : NumberClass::Subnormal;
-  if (exponent == kExponentFieldMax)
-    return bits.significand == kIntegerBit ? NumberClass::Infinity : NumberClass::NaN;
+  if (exponent == kExponentFieldMax) return bits.significand == kIntegerBit ? NumberClass::Infinity : NumberClass::NaN;
   return (bits.significand & kIntegerBit) ? NumberClass::Normal : NumberClass::NaN;
 }
 

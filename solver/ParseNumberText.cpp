@@ -39,8 +39,7 @@ struct Cursor {
     return true;
   }
   bool Take(std::string_view s) {
-    if (at == end || *at != s[0] || static_cast<size_t>(end - at) < s.size() ||
-        std::string_view(at, s.size()) != s)
+    if (at == end || *at != s[0] || static_cast<size_t>(end - at) < s.size() || std::string_view(at, s.size()) != s)
       return false;
     at += s.size();
     return true;
@@ -139,8 +138,8 @@ std::optional<Extended80> TryParseNumberText(std::string_view text, DecimalMark 
   // The largest n is the largest exponent with no fraction digit, which the
   // power tables must make; below, n is clamped, as -kScaleLimit and less give zero.
   static_assert(kExponentLimit <= kScaleLimit, "an exponent that is read whole must be a scale the tables make");
-  const int n = static_cast<int>(std::max<long long>(
-      syntax->exponent - static_cast<long long>(syntax->fractionDigits.size()), -kScaleLimit));
+  const int n = static_cast<int>(
+      std::max<long long>(syntax->exponent - static_cast<long long>(syntax->fractionDigits.size()), -kScaleLimit));
 
   // With every digit in the exact prefix and nothing to scale, no operation rounds
   // and the environment needs no holding.

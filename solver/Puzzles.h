@@ -49,13 +49,16 @@ struct Puzzle {
 
 // Cheese (page "&Sajt"): weight, the square's perimeter, the circle's circumference.
 inline constexpr InputControl kCheeseInputs[] = {{"Edit1", "18"}, {"Edit2", "10"}, {"Edit3", "24"}};
-inline constexpr OutputControl kCheeseOutputs[] = {
-    {"Label5", "Kör sugara: "},           {"Label6", "Kör területe: "}, {"Label7", "Négyzet területe: "},
-    {"Label8", "Egységnyi sajt súlya: "}, {"Edit4", ""},                {"Edit9", ""}};
+inline constexpr OutputControl kCheeseOutputs[] = {{"Label5", "Kör sugara: "},
+                                                   {"Label6", "Kör területe: "},
+                                                   {"Label7", "Négyzet területe: "},
+                                                   {"Label8", "Egységnyi sajt súlya: "},
+                                                   {"Edit4", ""},
+                                                   {"Edit9", ""}};
 
 // Reservoir (page "&Víztározó"): the sides and the height, the water use (l) and
 // the saturation (%).
-inline constexpr InputControl kReservoirInputs[] = {{"Edit5", "6"}, {"Edit6", "2"},   {"Edit7", "5"},
+inline constexpr InputControl kReservoirInputs[] = {{"Edit5", "6"}, {"Edit6", "2"},  {"Edit7", "5"},
                                                     {"Edit8", "3"}, {"Edit10", "5"}, {"Edit13", "50"}};
 inline constexpr OutputControl kReservoirOutputs[] = {
     {"Label13", "Háromszög területe: "}, {"Label14", "Medence térfogata: "}, {"Edit12", ""}, {"Edit11", ""}};

@@ -15,12 +15,10 @@ constexpr Extended80 kMinusTwoPow63 = Extended80::FromBits(kSignBit | (kExponent
 
 int64_t RoundNumber(Extended80 value) {
   const NumberClass kind = Classify(value);
-  if (kind == NumberClass::Infinity || kind == NumberClass::NaN)
-    throw CalcError::InvalidOperation();
+  if (kind == NumberClass::Infinity || kind == NumberClass::NaN) throw CalcError::InvalidOperation();
   FpuGuard guard;
   const Extended80 rounded = RoundToIntegral(value);
-  if (Less(rounded, kMinusTwoPow63) || !Less(rounded, kTwoPow63))
-    throw CalcError::InvalidOperation();
+  if (Less(rounded, kMinusTwoPow63) || !Less(rounded, kTwoPow63)) throw CalcError::InvalidOperation();
   return ToInt64(rounded);
 }
 

@@ -37,8 +37,7 @@ void SolveReservoir(ControlTexts& texts, DecimalMark mark) {
 
   // Heron's formula.
   const Extended80 s = Divide(Add(Add(a, b), c), kTwo);
-  const Extended80 area = SquareRootOf(
-      Multiply(Multiply(Multiply(Subtract(s, a), s), Subtract(s, b)), Subtract(s, c)));
+  const Extended80 area = SquareRootOf(Multiply(Multiply(Multiply(Subtract(s, a), s), Subtract(s, b)), Subtract(s, c)));
   controls.Write(kTriangleArea, area);
 
   const Extended80 volume = Multiply(area, h);

@@ -9,8 +9,7 @@
 
 namespace kelbrin {
 
-static_assert(std::numeric_limits<long double>::is_iec559 &&
-                  std::numeric_limits<long double>::digits == 64 &&
+static_assert(std::numeric_limits<long double>::is_iec559 && std::numeric_limits<long double>::digits == 64 &&
                   std::numeric_limits<long double>::max_exponent == 16384 &&
                   std::numeric_limits<long double>::min_exponent == -16381,
               "long double must be the x87 80-bit extended format");

@@ -13,13 +13,13 @@
 #include "DecimalMark.h"
 #include "ErrorBox.h"
 #include "FocusOrder.h"
-#include "FormState.h"
 #include "FormMetrics.h"
-#include "Scrolling.h"
+#include "FormState.h"
 #include "FormTexts.h"
 #include "HandlerErrors.h"
 #include "Keyboard.h"
 #include "Mouse.h"
+#include "Scrolling.h"
 
 namespace kelbrin {
 namespace {
@@ -34,9 +34,8 @@ EM_JS(char*, PageControlText, (const char* name, int* length), {
   HEAP32[length >> 2] = bytes.length;
   return buffer;
 });
-EM_JS(void, SetPageControlText, (const char* name, const char* text, int length), {
-  Module.setControlText(UTF8ToString(name), new TextDecoder().decode(HEAPU8.subarray(text, text + length)));
-});
+EM_JS(void, SetPageControlText, (const char* name, const char* text, int length),
+      { Module.setControlText(UTF8ToString(name), new TextDecoder().decode(HEAPU8.subarray(text, text + length))); });
 EM_JS(void, FitPageLabel, (const char* name), { Module.fitLabel(UTF8ToString(name)); });
 // What the page knows of a control by itself, as kStatusBits say.
 EM_JS(int, PageControlStatus, (const char* name), { return Module.controlStatus(UTF8ToString(name)); });
@@ -103,9 +102,15 @@ FormState PageState(const char* focused, const char* page) {
 
 KeyCode KeyCodeNamed(std::string_view name) {
   constexpr std::pair<std::string_view, KeyCode> kNames[] = {
-      {"Character", KeyCode::Character}, {"Tab", KeyCode::Tab},     {"Enter", KeyCode::Enter},
-      {"Escape", KeyCode::Escape},       {"Left", KeyCode::Left},   {"Right", KeyCode::Right},
-      {"Up", KeyCode::Up},               {"Down", KeyCode::Down},   {"Other", KeyCode::Other},
+      {"Character", KeyCode::Character},
+      {"Tab", KeyCode::Tab},
+      {"Enter", KeyCode::Enter},
+      {"Escape", KeyCode::Escape},
+      {"Left", KeyCode::Left},
+      {"Right", KeyCode::Right},
+      {"Up", KeyCode::Up},
+      {"Down", KeyCode::Down},
+      {"Other", KeyCode::Other},
   };
   for (const auto& [text, code] : kNames)
     if (text == name) return code;
@@ -114,23 +119,34 @@ KeyCode KeyCodeNamed(std::string_view name) {
 
 std::string_view KeyActionName(KeyAnswer::Action action) {
   switch (action) {
-    case KeyAnswer::Action::PassToControl: return "PassToControl";
-    case KeyAnswer::Action::MoveFocus: return "MoveFocus";
-    case KeyAnswer::Action::SelectPage: return "SelectPage";
-    case KeyAnswer::Action::Click: return "Click";
-    case KeyAnswer::Action::PressButton: return "PressButton";
-    case KeyAnswer::Action::WindowMenu: return "WindowMenu";
-    case KeyAnswer::Action::Nothing: return "Nothing";
+    case KeyAnswer::Action::PassToControl:
+      return "PassToControl";
+    case KeyAnswer::Action::MoveFocus:
+      return "MoveFocus";
+    case KeyAnswer::Action::SelectPage:
+      return "SelectPage";
+    case KeyAnswer::Action::Click:
+      return "Click";
+    case KeyAnswer::Action::PressButton:
+      return "PressButton";
+    case KeyAnswer::Action::WindowMenu:
+      return "WindowMenu";
+    case KeyAnswer::Action::Nothing:
+      return "Nothing";
   }
   throw std::logic_error("a key answer without a name");
 }
 
 std::string_view ClickActionName(ClickAnswer::Action action) {
   switch (action) {
-    case ClickAnswer::Action::SelectTab: return "SelectTab";
-    case ClickAnswer::Action::FocusEdit: return "FocusEdit";
-    case ClickAnswer::Action::PressButton: return "PressButton";
-    case ClickAnswer::Action::Nothing: return "Nothing";
+    case ClickAnswer::Action::SelectTab:
+      return "SelectTab";
+    case ClickAnswer::Action::FocusEdit:
+      return "FocusEdit";
+    case ClickAnswer::Action::PressButton:
+      return "PressButton";
+    case ClickAnswer::Action::Nothing:
+      return "Nothing";
   }
   throw std::logic_error("a click answer without a name");
 }
@@ -149,7 +165,8 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE const char* kelbrin_decide_key(const char* focused, const char* page, const char* code,
                                                     uint32_t character, int modifiers, int repeat) {
   return AnsweringErrors([&] {
-    const Key key{KeyCodeNamed(code), static_cast<char32_t>(character),
+    const Key key{KeyCodeNamed(code),
+                  static_cast<char32_t>(character),
                   {(modifiers & kShiftBit) != 0, (modifiers & kCtrlBit) != 0, (modifiers & kAltBit) != 0},
                   repeat != 0};
     const KeyAnswer answer = DecideKey(PageState(focused, page), key);
@@ -167,7 +184,8 @@ EMSCRIPTEN_KEEPALIVE const char* kelbrin_decide_click(const char* focused, const
 
 EMSCRIPTEN_KEEPALIVE const char* kelbrin_focus_after_page_change(const char* focused, const char* page,
                                                                  const char* newPage) {
-  return AnsweringErrors([&] { return std::string(FocusAfterPageChange(PageState(focused, page), Described(newPage))); });
+  return AnsweringErrors(
+      [&] { return std::string(FocusAfterPageChange(PageState(focused, page), Described(newPage))); });
 }
 
 EMSCRIPTEN_KEEPALIVE const char* kelbrin_first_focus(const char* focused, const char* page) {
@@ -203,9 +221,8 @@ EMSCRIPTEN_KEEPALIVE const char* kelbrin_user_decimal_mark() {
 }
 
 EMSCRIPTEN_KEEPALIVE const char* kelbrin_error_box_text(const char* message, int length) {
-  return AnsweringErrors([&] {
-    return ErrorBoxOf(std::runtime_error(std::string(message, static_cast<size_t>(length)))).text;
-  });
+  return AnsweringErrors(
+      [&] { return ErrorBoxOf(std::runtime_error(std::string(message, static_cast<size_t>(length)))).text; });
 }
 
 EMSCRIPTEN_KEEPALIVE int kelbrin_position_showing(int position, int visible, int extent, int start, int end) {
@@ -213,8 +230,8 @@ EMSCRIPTEN_KEEPALIVE int kelbrin_position_showing(int position, int visible, int
 }
 
 EMSCRIPTEN_KEEPALIVE int kelbrin_scroll_bars(int width, int height, int thickness) {
-  const ScrollBars bars = ScrollBarsFor({width, height}, {kContentExtent.width, kContentExtent.height},
-                                        {thickness, thickness});
+  const ScrollBars bars =
+      ScrollBarsFor({width, height}, {kContentExtent.width, kContentExtent.height}, {thickness, thickness});
   return (bars.horizontal ? 1 : 0) | (bars.vertical ? 2 : 0);
 }
 

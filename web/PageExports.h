@@ -24,17 +24,15 @@ enum : int { kHiddenBit = 1, kDisabledBit = 2, kMissingBit = 4 };
 // DecideKey: `code` is a KeyCode's name ("Character", "Tab", "Enter", "Escape",
 // "Left", "Right", "Up", "Down", "Other"), `character` the typed character of a
 // "Character". Answers "ACTION\tCONTROL", ACTION a KeyAnswer::Action's name.
-const char* kelbrin_decide_key(const char* focused, const char* page, const char* code,
-                               uint32_t character, int modifiers, int repeat);
+const char* kelbrin_decide_key(const char* focused, const char* page, const char* code, uint32_t character,
+                               int modifiers, int repeat);
 
 // DecideClick on `control`, and on the tab strip the page whose tab is under
 // the pointer. Answers "ACTION\tCONTROL\tPAGE".
-const char* kelbrin_decide_click(const char* focused, const char* page, const char* control,
-                                 const char* tab);
+const char* kelbrin_decide_click(const char* focused, const char* page, const char* control, const char* tab);
 
 // FocusAfterPageChange for `newPage`: the control to focus, empty for none.
-const char* kelbrin_focus_after_page_change(const char* focused, const char* page,
-                                            const char* newPage);
+const char* kelbrin_focus_after_page_change(const char* focused, const char* page, const char* newPage);
 
 // FirstFocus: the control that the window's first activation focuses.
 const char* kelbrin_first_focus(const char* focused, const char* page);

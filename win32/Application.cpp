@@ -21,9 +21,7 @@ void KeepRestoreMinimizeAndClose(HWND window) {
 }
 
 // Whether `window` can take the activation the application is given.
-bool CanBeActivated(HWND window) {
-  return window != nullptr && IsWindowVisible(window) && IsWindowEnabled(window);
-}
+bool CanBeActivated(HWND window) { return window != nullptr && IsWindowVisible(window) && IsWindowEnabled(window); }
 
 // The work area of the monitor nearest to `rect`: the screen less the taskbar.
 RECT WorkAreaNear(const RECT& rect) {
@@ -57,10 +55,10 @@ void Application::RegisterClass(HINSTANCE instance) {
 // size, so it never shows as a window. It sits in the middle of the screen,
 // where a minimizing animation would start from.
 Application::Application() {
-  const HWND window = CreateWindowExW(
-      0, kApplicationClass, Widen(kApplicationTitle).c_str(),
-      WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX, GetSystemMetrics(SM_CXSCREEN) / 2,
-      GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0, nullptr, nullptr, GetModuleHandleW(nullptr), this);
+  const HWND window = CreateWindowExW(0, kApplicationClass, Widen(kApplicationTitle).c_str(),
+                                      WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX,
+                                      GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0,
+                                      nullptr, nullptr, GetModuleHandleW(nullptr), this);
   if (window == nullptr) throw SystemError("cannot create the application window", GetLastError());
   KeepRestoreMinimizeAndClose(window);
 }

@@ -110,9 +110,9 @@ void ContentScroller::Wheel(int bar, int delta) {
   const SIZE visible = Visible();
   const bool vertical = bar == SB_VERT;
   LONG& remainder = vertical ? wheelRemainder_.y : wheelRemainder_.x;
-  const WheelView view = TurnWheel({static_cast<int>(vertical ? position_.y : position_.x), static_cast<int>(remainder)},
-                                   vertical ? -delta : delta, WheelSettingOf(bar), vertical ? visible.cy : visible.cx,
-                                   vertical ? extent_.cy : extent_.cx);
+  const WheelView view = TurnWheel(
+      {static_cast<int>(vertical ? position_.y : position_.x), static_cast<int>(remainder)}, vertical ? -delta : delta,
+      WheelSettingOf(bar), vertical ? visible.cy : visible.cx, vertical ? extent_.cy : extent_.cx);
   remainder = view.remainder;
   MoveTo(vertical ? POINT{position_.x, view.position} : POINT{view.position, position_.y});
 }

@@ -42,7 +42,7 @@ InputHandler::InputHandler(HWND form, const NativeControls& controls, ContentScr
 }
 
 LRESULT CALLBACK InputHandler::ControlMessages(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                             DWORD_PTR self) {
+                                               DWORD_PTR self) {
   return HandleReportingErrors(
       [&] { return reinterpret_cast<InputHandler*>(self)->OnControlMessage(window, message, wParam, lParam); });
 }

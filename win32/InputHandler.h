@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "ContentScroller.h"
-#include "NativeControls.h"
 #include "Keyboard.h"
 #include "Mouse.h"
+#include "NativeControls.h"
 
 namespace kelbrin {
 

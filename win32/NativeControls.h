@@ -19,9 +19,7 @@ class NativeControls {
 
   // The window of a described control; for a page control its tab strip, for
   // kFormName the content.
-  HWND Window(std::string_view control) const {
-    return control == kFormName ? content_ : windows_[IndexOf(control)];
-  }
+  HWND Window(std::string_view control) const { return control == kFormName ? content_ : windows_[IndexOf(control)]; }
   // The described control that `window` is, or null for any other window.
   const FormControl* ControlOf(HWND window) const;
 

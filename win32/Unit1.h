@@ -11,10 +11,10 @@
 
 #include "ContentScroller.h"
 #include "DecimalMark.h"
-#include "NativeControls.h"
 #include "FormTexts.h"
 #include "Handles.h"
 #include "InputHandler.h"
+#include "NativeControls.h"
 #include "WindowFont.h"
 #include "WindowObject.h"
 

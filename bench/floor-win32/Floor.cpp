@@ -70,12 +70,13 @@ void MakeControls(HWND window, HFONT font) {
   for (const FormControl& control : kelbrin::kFormControls) {
     const HWND parent = windows.at(control.parent);
     std::wstring text = kelbrin::Widen(control.text);
-    const kelbrin::Bounds place =
-        control.kind == ControlClass::TabSheet ? PagePlace(parent, text, control.name == kelbrin::kForm1.activePage) : control.bounds;
+    const kelbrin::Bounds place = control.kind == ControlClass::TabSheet
+                                      ? PagePlace(parent, text, control.name == kelbrin::kForm1.activePage)
+                                      : control.bounds;
     const SystemClass native = SystemClassOf(control);
-    const HWND child = CreateWindowExW(native.extendedStyle, native.name, text.c_str(), native.style, place.left,
-                                       place.top, place.width, place.height, parent, nullptr,
-                                       GetModuleHandleW(nullptr), nullptr);
+    const HWND child =
+        CreateWindowExW(native.extendedStyle, native.name, text.c_str(), native.style, place.left, place.top,
+                        place.width, place.height, parent, nullptr, GetModuleHandleW(nullptr), nullptr);
     SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     windows.emplace(control.name, child);
   }
@@ -101,9 +102,9 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
   RegisterClassExW(&windowClass);
 
   const kelbrin::Bounds& outer = kelbrin::kForm1.outer;
-  const HWND window = CreateWindowExW(0, L"KelbrinFloor", kelbrin::Widen(kelbrin::kForm1.caption).c_str(),
-                                      WS_OVERLAPPEDWINDOW, outer.left, outer.top, outer.width, outer.height,
-                                      nullptr, nullptr, instance, nullptr);
+  const HWND window =
+      CreateWindowExW(0, L"KelbrinFloor", kelbrin::Widen(kelbrin::kForm1.caption).c_str(), WS_OVERLAPPEDWINDOW,
+                      outer.left, outer.top, outer.width, outer.height, nullptr, nullptr, instance, nullptr);
   const kelbrin::WindowFont font = kelbrin::CreateWindowFont();
   MakeControls(window, font.font.get());
   ShowWindow(window, showCommand);

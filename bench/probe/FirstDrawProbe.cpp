@@ -148,8 +148,8 @@ int main(int argc, char** argv) {
 
   const Clock::time_point exec = Clock::now();
   const pid_t pid = Launch(argv + first);
-  const Clock::time_point deadline = exec + std::chrono::duration_cast<Clock::duration>(
-                                                std::chrono::duration<double>(observeSeconds));
+  const Clock::time_point deadline =
+      exec + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(observeSeconds));
 
   // Every top-level window gets its damage object when it is created, before
   // it can be mapped, so no drawing is missed; the program's is the first one

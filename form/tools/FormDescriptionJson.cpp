@@ -59,13 +59,20 @@ std::string AcceleratorJson(std::string_view caption) {
 
 std::string_view ClassName(ControlClass kind) {
   switch (kind) {
-    case ControlClass::PageControl: return "PageControl";
-    case ControlClass::TabSheet: return "TabSheet";
-    case ControlClass::Label: return "Label";
-    case ControlClass::Edit: return "Edit";
-    case ControlClass::Button: return "Button";
-    case ControlClass::GroupBox: return "GroupBox";
-    case ControlClass::Panel: return "Panel";
+    case ControlClass::PageControl:
+      return "PageControl";
+    case ControlClass::TabSheet:
+      return "TabSheet";
+    case ControlClass::Label:
+      return "Label";
+    case ControlClass::Edit:
+      return "Edit";
+    case ControlClass::Button:
+      return "Button";
+    case ControlClass::GroupBox:
+      return "GroupBox";
+    case ControlClass::Panel:
+      return "Panel";
   }
   throw std::invalid_argument("a control class without a name");
 }
@@ -79,9 +86,12 @@ std::string BoundsJson(const Bounds& bounds) {
 
 std::string_view ActionName(ClickAction::Kind kind) {
   switch (kind) {
-    case ClickAction::Kind::None: return "None";
-    case ClickAction::Kind::CloseWindow: return "CloseWindow";
-    case ClickAction::Kind::SolvePuzzle: return "SolvePuzzle";
+    case ClickAction::Kind::None:
+      return "None";
+    case ClickAction::Kind::CloseWindow:
+      return "CloseWindow";
+    case ClickAction::Kind::SolvePuzzle:
+      return "SolvePuzzle";
   }
   throw std::invalid_argument("a click action without a name");
 }
@@ -115,8 +125,8 @@ std::string WindowJson(const FormWindow& window) {
                  {"fontPixelHeight", Number(window.fontPixelHeight)},
                  {"designPixelsPerInch", Number(window.designPixelsPerInch)},
                  {"designTextHeight", Number(window.designTextHeight)},
-                 {"contentExtent", Object({{"width", Number(kContentExtent.width)},
-                                           {"height", Number(kContentExtent.height)}})}});
+                 {"contentExtent",
+                  Object({{"width", Number(kContentExtent.width)}, {"height", Number(kContentExtent.height)}})}});
 }
 
 // One control a line, in the table's order, so that the file reads like the table.
@@ -126,8 +136,8 @@ std::string DescriptionJson() {
     controls += controls.empty() ? "\n    " : ",\n    ";
     controls += ControlJson(control);
   }
-  return "{\n  " + Quoted("applicationTitle") + ": " + Quoted(kApplicationTitle) + ",\n  " + Quoted("window") +
-         ": " + WindowJson(kForm1) + ",\n  " + Quoted("controls") + ": [" + controls + "\n  ]\n}\n";
+  return "{\n  " + Quoted("applicationTitle") + ": " + Quoted(kApplicationTitle) + ",\n  " + Quoted("window") + ": " +
+         WindowJson(kForm1) + ",\n  " + Quoted("controls") + ": [" + controls + "\n  ]\n}\n";
 }
 
 }  // namespace

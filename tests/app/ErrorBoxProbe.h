@@ -68,8 +68,13 @@ inline void PollForBox(SeenBox& seen, std::function<void()> whileOpen, int tries
       }
       return;
     }
-    seen = {box->windowTitle(), box->text(), box->icon(), box->standardButtons(),
-            static_cast<int>(box->buttons().size()), box->windowModality(), box->textFormat(),
+    seen = {box->windowTitle(),
+            box->text(),
+            box->icon(),
+            box->standardButtons(),
+            static_cast<int>(box->buttons().size()),
+            box->windowModality(),
+            box->textFormat(),
             box->parentWidget()};
     if (whileOpen) whileOpen();
     box->button(QMessageBox::Ok)->click();

@@ -1,5 +1,6 @@
 #include "UserInput.h"
 
+#include <QtTest/qtestspontaneevent.h>
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
@@ -7,7 +8,6 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
-#include <QtTest/qtestspontaneevent.h>
 #include <QWheelEvent>
 #include <QWidget>
 
@@ -72,7 +72,8 @@ void GiveOffscreen(QWidget& form, const kelbrin::Stroke& stroke) {
   if (stroke.motion != kelbrin::Motion::Down) {
     QTest::simulateEvent(&FocusedIn(form), false, qtKey, modifiers, text, repeat);
   }
-  if (stroke.motion != kelbrin::Motion::Up) QTest::simulateEvent(&FocusedIn(form), true, qtKey, modifiers, text, repeat);
+  if (stroke.motion != kelbrin::Motion::Up)
+    QTest::simulateEvent(&FocusedIn(form), true, qtKey, modifiers, text, repeat);
 }
 
 // As xdotool names it: the modifiers, then the key's keysym; a letter is its

@@ -62,7 +62,8 @@ inline void FocusOn(QWidget& form, const QString& name) {
 // at a control lands on it.
 inline std::unique_ptr<TForm1> ShowWindow() {
   kelbrin::ReadRegionalSettings();
-  if (!(kelbrin::RegionalDecimalMark() == kelbrin::DecimalMark{})) qFatal("the window tests need \".\" as the decimal mark");
+  if (!(kelbrin::RegionalDecimalMark() == kelbrin::DecimalMark{}))
+    qFatal("the window tests need \".\" as the decimal mark");
   auto form = std::make_unique<TForm1>();
   form->show();
   form->activateWindow();
@@ -112,11 +113,11 @@ inline void CheckOutcome(QWidget& form, const QStringList& clicks, const std::ve
 // The focused edit box, if one has the focus.
 inline QLineEdit* FocusedEdit() { return qobject_cast<QLineEdit*>(QApplication::focusWidget()); }
 
-#define WINDOW_TEST_MAIN(TestClass)              \
-  int main(int argc, char* argv[]) {             \
-    kelbrin::Application app(argc, argv);        \
-    app.setQuitOnLastWindowClosed(false);        \
-    UnexpectedBoxFails unexpectedBoxFails;       \
-    TestClass test;                              \
-    return QTest::qExec(&test, argc, argv);      \
+#define WINDOW_TEST_MAIN(TestClass)         \
+  int main(int argc, char* argv[]) {        \
+    kelbrin::Application app(argc, argv);   \
+    app.setQuitOnLastWindowClosed(false);   \
+    UnexpectedBoxFails unexpectedBoxFails;  \
+    TestClass test;                         \
+    return QTest::qExec(&test, argc, argv); \
   }

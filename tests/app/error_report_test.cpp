@@ -98,8 +98,7 @@ class ErrorReportTest : public QObject {
     connect(&button, &QPushButton::clicked, [&] { ++clicks; });
     button.show();
     const auto clickButton = [&] {
-      QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {},
-                        button.mapTo(&window, button.rect().center()));
+      QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, button.mapTo(&window, button.rect().center()));
     };
     const int handledBefore = window.handled;
     SeenBox first;
@@ -132,9 +131,7 @@ class ErrorReportTest : public QObject {
   // real click unwinds no Qt code (the sanitizer build would see the leak).
   void clickedHandlerReportsAtItsEdge() {
     QPushButton button(QStringLiteral("&Megold"), &window);
-    connect(&button, &QPushButton::clicked, [] {
-      kelbrin::RunReportingErrors([] { throw CalcError::Overflow(); });
-    });
+    connect(&button, &QPushButton::clicked, [] { kelbrin::RunReportingErrors([] { throw CalcError::Overflow(); }); });
     button.show();
     SeenBox seen;
     AnswerNextBox(seen);

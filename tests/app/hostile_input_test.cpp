@@ -54,7 +54,9 @@ class HostileInputTest : public QObject {
     QTest::newRow("NUL inside") << QString::fromUtf8("1\0002", 3);
     QTest::newRow("NUL first") << QString::fromUtf8("\0005", 2);
     QTest::newRow("tab") << QStringLiteral("\t10");
-    QTest::newRow("bytes that were not UTF-8") << QString::fromUtf8("\xff\xfe" "5");
+    QTest::newRow("bytes that were not UTF-8") << QString::fromUtf8(
+        "\xff\xfe"
+        "5");
     QTest::newRow("right-to-left mark") << QStringLiteral("\u200f12");
     QTest::newRow("right-to-left override") << QStringLiteral("12\u202e34");
     QTest::newRow("emoji") << QStringLiteral("1\U0001F9C0");
@@ -76,7 +78,9 @@ class HostileInputTest : public QObject {
     QTest::newRow("plain") << QStringLiteral("12x");
     QTest::newRow("right-to-left mark first") << QStringLiteral("\u200f12");
     QTest::newRow("right-to-left override") << QStringLiteral("12\u202e34");
-    QTest::newRow("unclosed isolate") << QStringLiteral("\u2067" "12");
+    QTest::newRow("unclosed isolate") << QStringLiteral(
+        "\u2067"
+        "12");
     QTest::newRow("Hebrew letters") << QStringLiteral("\u05d0\u05d1");
   }
   // Whatever the quoted text holds, the words after it read left to right,
@@ -109,7 +113,8 @@ class HostileInputTest : public QObject {
     QTest::addColumn<QString>("after");
     QTest::newRow("spreadsheet cell") << QString() << 0 << QStringLiteral("100\r\n") << QStringLiteral("100");
     QTest::newRow("several lines") << QString() << 0 << QStringLiteral("12\n34\r\n5") << QStringLiteral("12");
-    QTest::newRow("into the middle") << QStringLiteral("1000") << 1 << QStringLiteral("2\r3") << QStringLiteral("12000");
+    QTest::newRow("into the middle") << QStringLiteral("1000") << 1 << QStringLiteral("2\r3")
+                                     << QStringLiteral("12000");
     QTest::newRow("leading break") << QStringLiteral("55") << 2 << QStringLiteral("\n9") << QStringLiteral("55");
   }
   void pastedLinesKeepTheFirstLine() {

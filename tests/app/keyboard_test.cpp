@@ -141,9 +141,8 @@ class KeyboardTest : public QObject {
     QTest::addColumn<int>("page");
     QTest::addColumn<QStringList>("cycle");
     QTest::newRow("Sajt") << 0 << QStringList{"tab strip", "Edit1", "Edit2", "Edit3", "Button2", "Button1"};
-    QTest::newRow("Víztározó") << 1
-                               << QStringList{"tab strip", "Edit5",  "Edit6",   "Edit7",  "Edit8",
-                                              "Edit10",    "Edit13", "Button3", "Button1"};
+    QTest::newRow("Víztározó") << 1 << QStringList{"tab strip", "Edit5",  "Edit6",   "Edit7",  "Edit8",
+                                                   "Edit10",    "Edit13", "Button3", "Button1"};
     QTest::newRow("Kagylók") << 2 << QStringList{"tab strip", "Edit14", "Button4", "Button1"};
   }
   void tabCycle() {

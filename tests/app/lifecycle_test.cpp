@@ -47,9 +47,7 @@ void SwitchRegionalFormats(const QList<std::pair<QByteArray, QByteArray>>& varia
   QApplication::sendEvent(qApp, &change);
 }
 
-void Solve(TForm1& form, const char* button) {
-  QTest::mouseClick(&Control<QPushButton>(form, button), Qt::LeftButton);
-}
+void Solve(TForm1& form, const char* button) { QTest::mouseClick(&Control<QPushButton>(form, button), Qt::LeftButton); }
 
 // Runs the event loop with `gesture` as its first event; the loop's status,
 // or 2 when the window has not ended it within five seconds.
@@ -88,12 +86,10 @@ class LifecycleTest : public QObject {
   }
 
   void qtTextsAreHungarian() {
-    const QString catalogue =
-        QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_hu.qm");
+    const QString catalogue = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_hu.qm");
     if (!QFile::exists(catalogue)) QSKIP("Qt's Hungarian catalogue is not installed");
     QCOMPARE(QCoreApplication::translate("QLineEdit", "&Undo"), QStringLiteral("&Visszavonás"));
-    QCOMPARE(QCoreApplication::translate("QLineEdit", "Select All"),
-             QStringLiteral("Összes kijelölése"));
+    QCOMPARE(QCoreApplication::translate("QLineEdit", "Select All"), QStringLiteral("Összes kijelölése"));
   }
 
   void nextSolveUsesTheNewDecimalMark_data() {
@@ -107,7 +103,8 @@ class LifecycleTest : public QObject {
                                              << "5,60327780786685";
     QTest::newRow("LANG to Hungarian") << QByteArray("LANG") << QByteArray("hu_HU.UTF-8") << "18,5"
                                        << "5,60327780786685";
-    QTest::newRow("LC_ALL to C") << QByteArray("LC_ALL") << QByteArray("C") << "18.5" << "5.60327780786685";
+    QTest::newRow("LC_ALL to C") << QByteArray("LC_ALL") << QByteArray("C") << "18.5"
+                                 << "5.60327780786685";
   }
 
   // Texts already shown keep the mark they were written with.
@@ -142,8 +139,7 @@ class LifecycleTest : public QObject {
     QMetaObject::invokeMethod(form.get(), &TForm1::Button2Click, Qt::QueuedConnection);
     QTRY_COMPARE(seen.text, QStringLiteral("Floating point division by zero."));
     QCOMPARE(Control<QLabel>(*form, "Label7").text(), QStringLiteral("Négyzet területe: 0"));
-    QCOMPARE(Control<QLabel>(*form, "Label6").text(),
-             QStringLiteral("Kör területe: 45.8366236104659"));
+    QCOMPARE(Control<QLabel>(*form, "Label6").text(), QStringLiteral("Kör területe: 45.8366236104659"));
     QCOMPARE(Control<QLabel>(*form, "Label8").text(), QStringLiteral("Egységnyi sajt súlya: "));
     QCOMPARE(Control<QLineEdit>(*form, "Edit4").text(), QString());
     QTRY_COMPARE(QApplication::activeWindow(), form.get());
@@ -157,9 +153,8 @@ class LifecycleTest : public QObject {
     };
     QTest::newRow("Kilép clicked") << std::function<void(TForm1&)>(
         [](TForm1& form) { Control<QPushButton>(form, "Button1").click(); });
-    QTest::newRow("Alt+K") << std::function<void(TForm1&)>([](TForm1&) {
-      QTest::keyClick(QApplication::focusWidget(), 'k', Qt::AltModifier);
-    });
+    QTest::newRow("Alt+K") << std::function<void(TForm1&)>(
+        [](TForm1&) { QTest::keyClick(QApplication::focusWidget(), 'k', Qt::AltModifier); });
     // A window of the program's that Qt would wait for before it quits.
     const auto other = std::make_shared<QWidget>();
     QTest::newRow("Kilép while another window shows") << std::function<void(TForm1&)>([other](TForm1& form) {
@@ -167,11 +162,10 @@ class LifecycleTest : public QObject {
       Control<QPushButton>(form, "Button1").click();
     });
     QTest::newRow("window manager's close") << std::function<void(TForm1&)>(closeRequest);
-    QTest::newRow("close while minimized") << std::function<void(TForm1&)>(
-        [closeRequest](TForm1& form) {
-          form.showMinimized();
-          closeRequest(form);
-        });
+    QTest::newRow("close while minimized") << std::function<void(TForm1&)>([closeRequest](TForm1& form) {
+      form.showMinimized();
+      closeRequest(form);
+    });
   }
 
   void closingEndsTheLoopWithZero() {

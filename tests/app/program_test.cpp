@@ -48,8 +48,10 @@ class ProgramTest : public QObject {
   void startUpFailureExitsWithOneLine_data() {
     QTest::addColumn<QString>("platform");
     QTest::addColumn<QString>("cause");
-    QTest::newRow("X11 without a display") << "xcb" << "could not connect to display";
-    QTest::newRow("no such platform") << "nonesuch" << "nonesuch";
+    QTest::newRow("X11 without a display") << "xcb"
+                                           << "could not connect to display";
+    QTest::newRow("no such platform") << "nonesuch"
+                                      << "nonesuch";
   }
 
   void startUpFailureExitsWithOneLine() {

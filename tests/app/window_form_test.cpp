@@ -33,9 +33,9 @@ namespace {
 
 using kelbrin::ControlClass;
 using kelbrin::FormControl;
+using kelbrin::ToQString;
 using kelbrin::scroll_cases::ScrollCase;
 using kelbrin::scroll_into_view_cases::ScrollIntoViewCase;
-using kelbrin::ToQString;
 using kelbrin::wheel_cases::PositionOf;
 using kelbrin::wheel_cases::WheelCase;
 
@@ -100,7 +100,7 @@ class WindowFormTest : public QObject {
     QCOMPARE(edit->text(), text);
     QCOMPARE(edit->isReadOnly(), result);
     QCOMPARE(qobject_cast<kelbrin::ResultEdit*>(edit) != nullptr, result);  // shows its caret
-    QCOMPARE(edit->maxLength(), std::numeric_limits<int>::max());  // no length limit
+    QCOMPARE(edit->maxLength(), std::numeric_limits<int>::max());           // no length limit
   }
 
   void others_data() {
@@ -148,7 +148,8 @@ class WindowFormTest : public QObject {
       const QList<QWidget*> controls = parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
       for (QWidget* a : controls) {
         for (QWidget* b : controls) {
-          if (a < b) QVERIFY2(!a->geometry().intersects(b->geometry()), qPrintable(a->objectName() + " / " + b->objectName()));
+          if (a < b)
+            QVERIFY2(!a->geometry().intersects(b->geometry()), qPrintable(a->objectName() + " / " + b->objectName()));
         }
       }
     }
@@ -157,9 +158,12 @@ class WindowFormTest : public QObject {
   void labelSizesItselfWhenItsCaptionChanges_data() {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("measured");
-    QTest::newRow("longer") << "Kör sugara: 3.81971863420549" << "Kör sugara: 3.81971863420549";
-    QTest::newRow("empty is one blank") << "" << " ";
-    QTest::newRow("tab expanded") << "a\tb" << "a\tb";
+    QTest::newRow("longer") << "Kör sugara: 3.81971863420549"
+                            << "Kör sugara: 3.81971863420549";
+    QTest::newRow("empty is one blank") << ""
+                                        << " ";
+    QTest::newRow("tab expanded") << "a\tb"
+                                  << "a\tb";
   }
   void labelSizesItselfWhenItsCaptionChanges() {
     QFETCH(QString, caption);
@@ -207,7 +211,8 @@ class WindowFormTest : public QObject {
     QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("114"));
     // Drawn like an input box: the same base colour, not greyed.
-    QCOMPARE(edit->palette().color(QPalette::Base), Control<QLineEdit>(*form_, "Edit14")->palette().color(QPalette::Base));
+    QCOMPARE(edit->palette().color(QPalette::Base),
+             Control<QLineEdit>(*form_, "Edit14")->palette().color(QPalette::Base));
   }
 
   // Qt hides a read-only box's caret; these boxes show where it was placed.
@@ -282,7 +287,8 @@ class WindowFormTest : public QObject {
     QCoreApplication::sendPostedEvents();
     QApplication::setWheelScrollLines(kelbrin::wheel_cases::kSetting.linesPerNotch);
     FocusOn(*form_, FocusNameOf(c.focus));
-    QWidget* pointer = c.pointer == "PageControl1" ? Pages(*form_)->tabBar() : Control(*form_, std::string(c.pointer).c_str());
+    QWidget* pointer =
+        c.pointer == "PageControl1" ? Pages(*form_)->tabBar() : Control(*form_, std::string(c.pointer).c_str());
     const QPoint point = pointer->mapTo(form_.get(), pointer->rect().center());
     for (const kelbrin::wheel_cases::Turn& turn : c.turns) {
       TurnWheelAt(*form_, point, turn.axis == kelbrin::wheel_cases::Axis::Horizontal, turn.units);
@@ -320,7 +326,8 @@ class WindowFormTest : public QObject {
     const QRect place(control->mapTo(area->widget(), QPoint(0, 0)), control->size());
     const QSize visible = area->viewport()->size();
     using kelbrin::scroll_into_view_cases::PositionAfter;
-    QCOMPARE(h.value(), PositionAfter(c.across, before.x(), place.left(), place.left() + place.width(), visible.width()));
+    QCOMPARE(h.value(),
+             PositionAfter(c.across, before.x(), place.left(), place.left() + place.width(), visible.width()));
     QCOMPARE(v.value(), PositionAfter(c.down, before.y(), place.top(), place.top() + place.height(), visible.height()));
   }
 
@@ -330,7 +337,8 @@ class WindowFormTest : public QObject {
     QTest::addColumn<QString>("label");
     for (const FormControl& control : kelbrin::kFormControls) {
       if (!control.labelFor.empty()) QTest::newRow(std::string(control.labelFor).c_str()) << ToQString(control.text);
-      if (control.kind == ControlClass::TabSheet) QTest::newRow(std::string(control.name).c_str()) << Spoken(control.text);
+      if (control.kind == ControlClass::TabSheet)
+        QTest::newRow(std::string(control.name).c_str()) << Spoken(control.text);
     }
   }
   void accessibleNamesComeFromLabelsAndPages() {

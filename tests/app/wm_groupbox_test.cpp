@@ -114,9 +114,11 @@ class WmGroupBoxTest : public QObject {
     while (line < caption.bottom() && !FillsRow(shown, line, 1, left, shadow)) ++line;
     QVERIFY2(line > caption.top() && line < caption.bottom(),
              qPrintable(QStringLiteral("top line at %1, caption from %2 to %3")
-                            .arg(line).arg(caption.top()).arg(caption.bottom())));
-    QVERIFY2(qAbs(line - caption.center().y()) <= 2, qPrintable(QStringLiteral("top line at %1, caption's middle at %2")
-                                                                     .arg(line).arg(caption.center().y())));
+                            .arg(line)
+                            .arg(caption.top())
+                            .arg(caption.bottom())));
+    QVERIFY2(qAbs(line - caption.center().y()) <= 2,
+             qPrintable(QStringLiteral("top line at %1, caption's middle at %2").arg(line).arg(caption.center().y())));
     // Shadow with its highlight under it, left and right of the caption...
     QVERIFY(FillsRow(shown, line + 1, 2, left, light));
     QVERIFY(FillsRow(shown, line, right, end, shadow));
@@ -137,10 +139,9 @@ class WmGroupBoxTest : public QObject {
     const QImage shown = OnScreen(*box);
     for (QLabel* label : box->findChildren<QLabel*>()) {
       const QRect around = label->geometry().adjusted(-1, -1, 1, 1);
-      for (const QRect edge : {QRect(around.topLeft(), QSize(around.width(), 1)),
-                               QRect(around.bottomLeft(), QSize(around.width(), 1)),
-                               QRect(around.topLeft(), QSize(1, around.height())),
-                               QRect(around.topRight(), QSize(1, around.height()))}) {
+      for (const QRect edge :
+           {QRect(around.topLeft(), QSize(around.width(), 1)), QRect(around.bottomLeft(), QSize(around.width(), 1)),
+            QRect(around.topLeft(), QSize(1, around.height())), QRect(around.topRight(), QSize(1, around.height()))}) {
         for (QPalette::ColorRole role : {QPalette::Dark, QPalette::Light}) {
           QVERIFY2(!ShowsIn(shown, edge, box->palette().color(role)),
                    qPrintable(label->objectName() + " meets a frame line"));
@@ -154,14 +155,17 @@ class WmGroupBoxTest : public QObject {
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("prefix");
-    QTest::newRow("Label8 in GroupBox1") << 0 << "GroupBox1" << "Label8" << "Egységnyi sajt súlya: ";
-    QTest::newRow("Label13 in GroupBox2") << 1 << "GroupBox2" << "Label13" << "Háromszög területe: ";
+    QTest::newRow("Label8 in GroupBox1") << 0 << "GroupBox1"
+                                         << "Label8"
+                                         << "Egységnyi sajt súlya: ";
+    QTest::newRow("Label13 in GroupBox2") << 1 << "GroupBox2"
+                                          << "Label13"
+                                          << "Háromszög területe: ";
   }
   void longResultLabelIsCutAtTheFrame() {
     QFETCH(QString, label);
     QFETCH(QString, prefix);
-    form_->Texts().SetText(label.toStdString(),
-                                            (prefix + "1234567890.12345 1234567890.12345").toStdString());
+    form_->Texts().SetText(label.toStdString(), (prefix + "1234567890.12345 1234567890.12345").toStdString());
     ShowBox();
     if (QTest::currentTestFailed()) return;
     QGroupBox* box = box_;

@@ -100,9 +100,12 @@ class WmWindowTest : public QObject {
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("container");
     QTest::addColumn<QRect>("emptyPart");  // of the container, with no control on it
-    QTest::newRow("Label15 on Kagylók") << 2 << "Label15" << "TabSheet3" << QRect(250, 40, 200, 100);
-    QTest::newRow("Label5 in GroupBox1") << 0 << "Label5" << "GroupBox1" << QRect(150, 30, 60, 40);
-    QTest::newRow("Label9 on Víztározó") << 1 << "Label9" << "TabSheet2" << QRect(180, 60, 90, 100);
+    QTest::newRow("Label15 on Kagylók") << 2 << "Label15"
+                                        << "TabSheet3" << QRect(250, 40, 200, 100);
+    QTest::newRow("Label5 in GroupBox1") << 0 << "Label5"
+                                         << "GroupBox1" << QRect(150, 30, 60, 40);
+    QTest::newRow("Label9 on Víztározó") << 1 << "Label9"
+                                         << "TabSheet2" << QRect(180, 60, 90, 100);
   }
   void labelsSitOnTheFaceColour() {
     QFETCH(int, page);

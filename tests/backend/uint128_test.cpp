@@ -22,8 +22,8 @@ Builtin Of(UInt128 v) { return (Builtin{v.High()} << 64) | static_cast<uint64_t>
 
 std::vector<Builtin> Operands() {
   std::vector<Builtin> values;
-  for (const uint64_t word : {uint64_t{0}, uint64_t{1}, uint64_t{0xFFFFFFFF}, uint64_t{1} << 32,
-                              uint64_t{1} << 63, ~uint64_t{0}})
+  for (const uint64_t word :
+       {uint64_t{0}, uint64_t{1}, uint64_t{0xFFFFFFFF}, uint64_t{1} << 32, uint64_t{1} << 63, ~uint64_t{0}})
     for (const uint64_t other : {uint64_t{0}, uint64_t{1}, uint64_t{1} << 63, ~uint64_t{0}}) {
       values.push_back((Builtin{word} << 64) | other);
       values.push_back((Builtin{other} << 64) | word);
@@ -75,8 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
         Operation{"Multiply", [](UInt128 a, Builtin b) { return a * Of(b); },
                   [](Builtin a, Builtin b) { return a * b; }},
         Operation{"Or", [](UInt128 a, Builtin b) { return a | Of(b); }, [](Builtin a, Builtin b) { return a | b; }},
-        Operation{"And", [](UInt128 a, Builtin b) { return a & Of(b); },
-                  [](Builtin a, Builtin b) { return a & b; }},
+        Operation{"And", [](UInt128 a, Builtin b) { return a & Of(b); }, [](Builtin a, Builtin b) { return a & b; }},
         Operation{"ShiftLeft", [](UInt128 a, Builtin n) { return a << static_cast<int>(n); },
                   [](Builtin a, Builtin n) { return a << n; }, kShiftCount},
         Operation{"ShiftLeftAssign", [](UInt128 a, Builtin n) { return a <<= static_cast<int>(n); },

@@ -40,7 +40,8 @@ class BatchRecordTest : public ::testing::TestWithParam<RecordCase> {};
 
 TEST_P(BatchRecordTest, AnswersEachLineWithItsRecord) {
   const RecordCase& c = GetParam();
-  const ProgramResult result = RunProgram(KELBRIN_SOLVE, c.args, ProgramSetup{.environment = kCLocale, .input = c.input});
+  const ProgramResult result =
+      RunProgram(KELBRIN_SOLVE, c.args, ProgramSetup{.environment = kCLocale, .input = c.input});
   EXPECT_EQ(result.out, c.out);
   EXPECT_EQ(result.err, "");
   EXPECT_EQ(result.exitStatus, c.exitStatus);
@@ -77,34 +78,50 @@ INSTANTIATE_TEST_SUITE_P(
                    1},
         RecordCase{"Overflow", "sajt\tEdit3=1e4932\n",
                    "Label5\tKör sugara: 1.59154943091895E4931\n=1\tFloating point overflow.\n", kStepFailed},
-        RecordCase{"UnknownCommand", "pizza\n", "=2\tismeretlen parancs vagy rossz számú paraméter: pizza\n", kStepFailed},
-        RecordCase{"OptionIsNoCommand", "--help\n", "=2\tismeretlen parancs vagy rossz számú paraméter: --help\n", kStepFailed},
-        RecordCase{"NotAnInputOfThePuzzle", "sajt\tEdit14=3\n", "=2\tnem bemenete ennek a feladványnak: Edit14=3\n", kStepFailed},
+        RecordCase{"UnknownCommand", "pizza\n", "=2\tismeretlen parancs vagy rossz számú paraméter: pizza\n",
+                   kStepFailed},
+        RecordCase{"OptionIsNoCommand", "--help\n", "=2\tismeretlen parancs vagy rossz számú paraméter: --help\n",
+                   kStepFailed},
+        RecordCase{"NotAnInputOfThePuzzle", "sajt\tEdit14=3\n", "=2\tnem bemenete ennek a feladványnak: Edit14=3\n",
+                   kStepFailed},
         RecordCase{"TrailingTabIsAnEmptyWord", "parse\t1\t\n",
                    "=2\tismeretlen parancs vagy rossz számú paraméter: parse\n", kStepFailed},
         RecordCase{"BadBits", "format\t2\t3FFF\t8000000000000000\n",
                    "=2\ta format után előjelbit (0 vagy 1), 4 és 16 hexadecimális számjegy áll\n", kStepFailed},
         RecordCase{"EmptyLine", "\n", "=2\thiányzik a parancs\n", kStepFailed},
         RecordCase{"GoesOnAfterFailures", "pizza\nparse\tx\nround\t3.5\n",
-                   "=2\tismeretlen parancs vagy rossz számú paraméter: pizza\n" + Rejected("x") + "4\n=0\n", kStepFailed},
+                   "=2\tismeretlen parancs vagy rossz számú paraméter: pizza\n" + Rejected("x") + "4\n=0\n",
+                   kStepFailed},
         RecordCase{"CrLfLines", "parse\t1.5\r\nround\t2.5\r\n", "0 3FFF C000000000000000\n=0\n2\n=0\n", kSolved},
         RecordCase{"OnlyOneCrDropped", "parse\t1\r\r\n", Rejected("1\r"), kStepFailed},
         RecordCase{"LoneCrLine", "\r\n", "=2\thiányzik a parancs\n", kStepFailed},
         RecordCase{"NoNewlineAtTheEnd", "parse\t1.5\nround\t2.5", "0 3FFF C000000000000000\n=0\n2\n=0\n", kSolved},
         RecordCase{"CrWithoutNewlineAtTheEnd", "round\t2.5\r", "2\n=0\n", kSolved},
-        RecordCase{"NulInText", std::string("parse\t1\0" "5\n", 9), Rejected(std::string("1\0" "5", 3)), kStepFailed},
+        RecordCase{"NulInText",
+                   std::string("parse\t1\0"
+                               "5\n",
+                               9),
+                   Rejected(std::string("1\0"
+                                        "5",
+                                        3)),
+                   kStepFailed},
         RecordCase{"NulAsCommand", std::string("\0\n", 2),
                    "=2\tismeretlen parancs vagy rossz számú paraméter: " + std::string(1, '\0') + "\n", kStepFailed},
-        RecordCase{"VeryLongLineRead", "parse\t0." + kLongZeros + "1\nround\t2.5\n", "0 0000 0000000000000000\n=0\n2\n=0\n",
-                   0},
-        RecordCase{"VeryLongTextQuoted", "parse\t" + kLongDigits + "x\nround\t2.5\n", Rejected(kLongDigits + "x") + "2\n=0\n",
-                   1},
+        RecordCase{"VeryLongLineRead", "parse\t0." + kLongZeros + "1\nround\t2.5\n",
+                   "0 0000 0000000000000000\n=0\n2\n=0\n", 0},
+        RecordCase{"VeryLongTextQuoted", "parse\t" + kLongDigits + "x\nround\t2.5\n",
+                   Rejected(kLongDigits + "x") + "2\n=0\n", 1},
         RecordCase{"ManyBlocksOfLines", Repeated("round\t2.5\nparse\t-2\n", 50'000),
                    Repeated("2\n=0\n1 4000 8000000000000000\n=0\n", 50'000), kSolved},
-        RecordCase{"GivenDecimalMark", "parse\t1,5\nkagylok\tEdit14=100,0\n",
-                   "0 3FFF C000000000000000\n=0\nEdit15\t13,6509716980849\nEdit16\t14\n=0\n", kSolved,
+        RecordCase{"GivenDecimalMark",
+                   "parse\t1,5\nkagylok\tEdit14=100,0\n",
+                   "0 3FFF C000000000000000\n=0\nEdit15\t13,6509716980849\nEdit16\t14\n=0\n",
+                   kSolved,
                    {"--decimal-mark=,", "--batch"}},
-        RecordCase{"MarkAfterBatch", "parse\t1,5\n", "0 3FFF C000000000000000\n=0\n", kSolved,
+        RecordCase{"MarkAfterBatch",
+                   "parse\t1,5\n",
+                   "0 3FFF C000000000000000\n=0\n",
+                   kSolved,
                    {"--batch", "--decimal-mark=,"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -160,7 +177,8 @@ TEST(BatchTest, AnswersAsTheSingleCommandDoes) {
     input += Joined(words);
     expected += single.out + StatusLine(single);
   }
-  const ProgramResult batch = RunProgram(KELBRIN_SOLVE, {"--batch"}, ProgramSetup{.environment = kCLocale, .input = input});
+  const ProgramResult batch =
+      RunProgram(KELBRIN_SOLVE, {"--batch"}, ProgramSetup{.environment = kCLocale, .input = input});
   EXPECT_EQ(batch.out, expected);
   EXPECT_EQ(batch.exitStatus, kStepFailed);
 }

@@ -47,9 +47,17 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"Escape", {"parse", "\x1B[2J5"}, kStepFailed, "", Quoted("\x1B[2J5")},
         HostileCase{"Delete", {"parse", "5\x7F"}, kStepFailed, "", Quoted("5\x7F")},
         HostileCase{"CarriageReturn", {"parse", "5\r"}, kStepFailed, "", Quoted("5\r")},
-        HostileCase{"InvalidUtf8", {"parse", "\xFF\xFE" "1"}, kStepFailed, "", Quoted("\xFF\xFE" "1")},
+        HostileCase{"InvalidUtf8",
+                    {"parse",
+                     "\xFF\xFE"
+                     "1"},
+                    kStepFailed,
+                    "",
+                    Quoted("\xFF\xFE"
+                           "1")},
         HostileCase{"TruncatedUtf8", {"parse", "1\xC3"}, kStepFailed, "", Quoted("1\xC3")},
-        HostileCase{"RightToLeftMark", {"parse", kRightToLeftMark + "12"}, kStepFailed, "", Quoted(kRightToLeftMark + "12")},
+        HostileCase{
+            "RightToLeftMark", {"parse", kRightToLeftMark + "12"}, kStepFailed, "", Quoted(kRightToLeftMark + "12")},
         HostileCase{"Emoji", {"parse", "1" + kEmoji}, kStepFailed, "", Quoted("1" + kEmoji)},
         HostileCase{"TwoLines", {"parse", "1\n2"}, kStepFailed, "", Quoted("1\n2")},
         HostileCase{"TrailingLineBreak", {"parse", "12\n"}, kStepFailed, "", Quoted("12\n")},
@@ -62,35 +70,57 @@ INSTANTIATE_TEST_SUITE_P(
                     Quoted(kEmoji)}),
     [](const auto& info) { return std::string(info.param.name); });
 
-INSTANTIATE_TEST_SUITE_P(
-    OddDecimalMarks, HostileInputTest,
-    ::testing::Values(
-        HostileCase{"EmojiMark", {"--decimal-mark=" + kEmoji, "parse", "1" + kEmoji + "5"}, kSolved, "0 3FFF C000000000000000\n", ""},
-        HostileCase{"RightToLeftMark",
-                    {"--decimal-mark=" + kRightToLeftMark, "kagylok", "Edit14=100" + kRightToLeftMark + "0"},
-                    kSolved,
-                    "Edit15\t13" + kRightToLeftMark + "6509716980849\nEdit16\t14\n",
-                    ""},
-        HostileCase{"EmojiMarkWritten", {"--decimal-mark=" + kEmoji, "format", "0", "3FFF", "C000000000000000"}, kSolved,
-                    "1" + kEmoji + "5\n", ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(OddDecimalMarks, HostileInputTest,
+                         ::testing::Values(HostileCase{"EmojiMark",
+                                                       {"--decimal-mark=" + kEmoji, "parse", "1" + kEmoji + "5"},
+                                                       kSolved,
+                                                       "0 3FFF C000000000000000\n",
+                                                       ""},
+                                           HostileCase{"RightToLeftMark",
+                                                       {"--decimal-mark=" + kRightToLeftMark, "kagylok",
+                                                        "Edit14=100" + kRightToLeftMark + "0"},
+                                                       kSolved,
+                                                       "Edit15\t13" + kRightToLeftMark + "6509716980849\nEdit16\t14\n",
+                                                       ""},
+                                           HostileCase{
+                                               "EmojiMarkWritten",
+                                               {"--decimal-mark=" + kEmoji, "format", "0", "3FFF", "C000000000000000"},
+                                               kSolved,
+                                               "1" + kEmoji + "5\n",
+                                               ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Linux takes at most 128 KiB in one argument; these stay just under it.
 constexpr size_t kLongArgument = 120'000;
 
-INSTANTIATE_TEST_SUITE_P(
-    LongTexts, HostileInputTest,
-    ::testing::Values(
-        HostileCase{"DigitsOverflow", {"parse", std::string(kLongArgument, '7')}, kStepFailed, "",
-                    Quoted(std::string(kLongArgument, '7'))},
-        HostileCase{"ZerosBeforeOne", {"parse", "0." + std::string(kLongArgument, '0') + "1"}, kSolved,
-                    "0 0000 0000000000000000\n", ""},
-        HostileCase{"LeadingZeros", {"parse", std::string(kLongArgument, '0') + "1.5"}, kSolved, "0 3FFF C000000000000000\n", ""},
-        HostileCase{"SpacesAround", {"parse", std::string(kLongArgument / 2, ' ') + "-2" + std::string(kLongArgument / 2, ' ')},
-                    0, "1 4000 8000000000000000\n", ""},
-        HostileCase{"ShellsLongInput", {"kagylok", "Edit14=" + std::string(kLongArgument, '9') + "x"}, kStepFailed, "",
-                    Quoted(std::string(kLongArgument, '9') + "x")}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(LongTexts, HostileInputTest,
+                         ::testing::Values(HostileCase{"DigitsOverflow",
+                                                       {"parse", std::string(kLongArgument, '7')},
+                                                       kStepFailed,
+                                                       "",
+                                                       Quoted(std::string(kLongArgument, '7'))},
+                                           HostileCase{"ZerosBeforeOne",
+                                                       {"parse", "0." + std::string(kLongArgument, '0') + "1"},
+                                                       kSolved,
+                                                       "0 0000 0000000000000000\n",
+                                                       ""},
+                                           HostileCase{"LeadingZeros",
+                                                       {"parse", std::string(kLongArgument, '0') + "1.5"},
+                                                       kSolved,
+                                                       "0 3FFF C000000000000000\n",
+                                                       ""},
+                                           HostileCase{"SpacesAround",
+                                                       {"parse", std::string(kLongArgument / 2, ' ') + "-2" +
+                                                                     std::string(kLongArgument / 2, ' ')},
+                                                       0,
+                                                       "1 4000 8000000000000000\n",
+                                                       ""},
+                                           HostileCase{"ShellsLongInput",
+                                                       {"kagylok", "Edit14=" + std::string(kLongArgument, '9') + "x"},
+                                                       kStepFailed,
+                                                       "",
+                                                       Quoted(std::string(kLongArgument, '9') + "x")}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct BrokenMark {
   const char* name;
@@ -111,8 +141,7 @@ INSTANTIATE_TEST_SUITE_P(HostileInput, BrokenMarkTest,
                                            BrokenMark{"LoneSurrogate", "\xED\xA0\x80"},
                                            BrokenMark{"OverlongDot", "\xC0\xAE"},
                                            BrokenMark{"TwoThirdsOfThreeBytes", "\xE2\x80"},
-                                           BrokenMark{"TwoCharacters", ",,"},
-                                           BrokenMark{"TwoEmoji", kEmoji + kEmoji}),
+                                           BrokenMark{"TwoCharacters", ",,"}, BrokenMark{"TwoEmoji", kEmoji + kEmoji}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -55,7 +55,11 @@ INSTANTIATE_TEST_SUITE_P(
         CliCase{"ShellsEmptyDefault", {"kagylok"}, kStepFailed, "", "'' is not a valid floating point value.\n"},
         CliCase{"ShellsInput", {"kagylok", "Edit14=100"}, kSolved, "Edit15\t13.6509716980849\nEdit16\t14\n", ""},
         CliCase{"InputTakenVerbatimWithSpaces", {"kagylok", "Edit14=  10 "}, kSolved, "Edit15\t4\nEdit16\t4\n", ""},
-        CliCase{"InputWithTabIsQuoted", {"kagylok", "Edit14=\t10"}, kStepFailed, "", "'\t10' is not a valid floating point value.\n"},
+        CliCase{"InputWithTabIsQuoted",
+                {"kagylok", "Edit14=\t10"},
+                kStepFailed,
+                "",
+                "'\t10' is not a valid floating point value.\n"},
         CliCase{"FailurePartWayKeepsEarlierLines",
                 {"sajt", "Edit3=1e10"},
                 kStepFailed,
@@ -67,9 +71,16 @@ INSTANTIATE_TEST_SUITE_P(
                 kStepFailed,
                 "Label13\tHáromszög területe: 0.520416499866533\nLabel14\tMedence térfogata: 0.520416499866533\n",
                 "Floating point division by zero.\n"},
-        CliCase{"GivenDecimalMark", {"--decimal-mark=,", "kagylok", "Edit14=100,0"}, kSolved,
-                "Edit15\t13,6509716980849\nEdit16\t14\n", ""},
-        CliCase{"LocaleDecimalMark", {"kagylok", "Edit14=100"}, kSolved, "Edit15\t13,6509716980849\nEdit16\t14\n", "",
+        CliCase{"GivenDecimalMark",
+                {"--decimal-mark=,", "kagylok", "Edit14=100,0"},
+                kSolved,
+                "Edit15\t13,6509716980849\nEdit16\t14\n",
+                ""},
+        CliCase{"LocaleDecimalMark",
+                {"kagylok", "Edit14=100"},
+                kSolved,
+                "Edit15\t13,6509716980849\nEdit16\t14\n",
+                "",
                 {"LC_ALL=hu_HU.UTF-8"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -77,7 +88,11 @@ INSTANTIATE_TEST_SUITE_P(
     Conversions, KelbrinSolveTest,
     ::testing::Values(
         CliCase{"ParseRoundsAboveNearest", {"parse", "3.90765682808141E-26"}, kSolved, "0 3FAA C17F6F6BA0F16CF9\n", ""},
-        CliCase{"ParseRoundsBelowNearest", {"parse", "123456789012345678901234567890"}, kSolved, "0 405F C77487FB61B9F076\n", ""},
+        CliCase{"ParseRoundsBelowNearest",
+                {"parse", "123456789012345678901234567890"},
+                kSolved,
+                "0 405F C77487FB61B9F076\n",
+                ""},
         CliCase{"ParseNegativeZero", {"parse", "-."}, kSolved, "1 0000 0000000000000000\n", ""},
         CliCase{"ParseRejects", {"parse", "1,5"}, kStepFailed, "", "'1,5' is not a valid floating point value.\n"},
         CliCase{"ParseWithCommaMark", {"--decimal-mark=,", "parse", "1,5"}, kSolved, "0 3FFF C000000000000000\n", ""},
@@ -107,23 +122,21 @@ TEST_P(KelbrinSolveUsageTest, ExplainsUsageWithStatusTwo) {
 
 INSTANTIATE_TEST_SUITE_P(
     BadUsage, KelbrinSolveUsageTest,
-    ::testing::Values(std::vector<std::string>{}, std::vector<std::string>{"pizza"},
-                      std::vector<std::string>{"sajt", "Edit14=3"}, std::vector<std::string>{"sajt", "Edit1"},
-                      std::vector<std::string>{"sajt", "Label5=x"}, std::vector<std::string>{"parse"},
-                      std::vector<std::string>{"parse", "1", "2"},
-                      std::vector<std::string>{"format", "2", "3FFF", "8000000000000000"},
-                      std::vector<std::string>{"format", "0", "8000", "8000000000000000"},
-                      std::vector<std::string>{"format", "0", "3FFF", "80000000000000000"},
-                      std::vector<std::string>{"format", "0", "3FFF", "+000000000000000"},
-                      std::vector<std::string>{"--decimal-mark=", "sajt"},
-                      std::vector<std::string>{"--decimal-mark=ab", "sajt"},
-                      std::vector<std::string>{"--decimal-mark", "sajt"},
-                      std::vector<std::string>{"--frobnicate", "sajt"},
-                      std::vector<std::string>{"--batch", "sajt"},
-                      std::vector<std::string>{"sajt", "--help"}));
+    ::testing::Values(
+        std::vector<std::string>{}, std::vector<std::string>{"pizza"}, std::vector<std::string>{"sajt", "Edit14=3"},
+        std::vector<std::string>{"sajt", "Edit1"}, std::vector<std::string>{"sajt", "Label5=x"},
+        std::vector<std::string>{"parse"}, std::vector<std::string>{"parse", "1", "2"},
+        std::vector<std::string>{"format", "2", "3FFF", "8000000000000000"},
+        std::vector<std::string>{"format", "0", "8000", "8000000000000000"},
+        std::vector<std::string>{"format", "0", "3FFF", "80000000000000000"},
+        std::vector<std::string>{"format", "0", "3FFF", "+000000000000000"},
+        std::vector<std::string>{"--decimal-mark=", "sajt"}, std::vector<std::string>{"--decimal-mark=ab", "sajt"},
+        std::vector<std::string>{"--decimal-mark", "sajt"}, std::vector<std::string>{"--frobnicate", "sajt"},
+        std::vector<std::string>{"--batch", "sajt"}, std::vector<std::string>{"sajt", "--help"}));
 
 TEST(KelbrinSolveTest, HelpPrintsTheUsageOnStandardOutput) {
-  for (const auto& args : {std::vector<std::string>{"--help"}, std::vector<std::string>{"--decimal-mark=,", "--help", "x"}}) {
+  for (const auto& args :
+       {std::vector<std::string>{"--help"}, std::vector<std::string>{"--decimal-mark=,", "--help", "x"}}) {
     const ProgramResult result = RunProgram(KELBRIN_SOLVE, args, {"LC_ALL=C"});
     EXPECT_EQ(result.exitStatus, kSolved);
     EXPECT_TRUE(result.out.starts_with("Használat:\n")) << result.out;
@@ -161,8 +174,8 @@ TEST(KelbrinSolveTest, VersionPrintsNameAndVersion) {
 class KelbrinSolveFullDiskTest : public ::testing::TestWithParam<std::vector<std::string>> {};
 
 TEST_P(KelbrinSolveFullDiskTest, ReportsTheLostOutputWithStatusThree) {
-  const ProgramResult result =
-      RunProgram(KELBRIN_SOLVE, GetParam(), testing::ProgramSetup{.environment = {"LC_ALL=C"}, .outputPath = "/dev/full"});
+  const ProgramResult result = RunProgram(
+      KELBRIN_SOLVE, GetParam(), testing::ProgramSetup{.environment = {"LC_ALL=C"}, .outputPath = "/dev/full"});
   EXPECT_EQ(result.exitStatus, kReadOrWriteFailed);
   EXPECT_EQ(result.err, "kelbrin-solve: nem sikerült írni a kimenetre: No space left on device\n");
 }
@@ -195,27 +208,24 @@ TEST_P(DecimalMarkOptionTest, RefusesAMarkThatWouldMakeNumbersUnreadable) {
 
 INSTANTIATE_TEST_SUITE_P(
     Marks, DecimalMarkOptionTest,
-    ::testing::Values(
-        MarkCase{"Empty", "", "a --decimal-mark után pontosan egy karakter áll, nem \"\""},
-        MarkCase{"Digit", "5", "nem lehet tizedesjel: \"5\" (U+0035)"},
-        MarkCase{"Zero", "0", "nem lehet tizedesjel: \"0\" (U+0030)"},
-        MarkCase{"Plus", "+", "nem lehet tizedesjel: \"+\" (U+002B)"},
-        MarkCase{"Minus", "-", "nem lehet tizedesjel: \"-\" (U+002D)"},
-        MarkCase{"ExponentLetter", "E", "nem lehet tizedesjel: \"E\" (U+0045)"},
-        MarkCase{"LowerExponentLetter", "e", "nem lehet tizedesjel: \"e\" (U+0065)"},
-        MarkCase{"Space", " ", "nem lehet tizedesjel: U+0020"},
-        MarkCase{"Tab", "\t", "nem lehet tizedesjel: U+0009"},
-        MarkCase{"Newline", "\n", "nem lehet tizedesjel: U+000A"},
-        MarkCase{"Delete", "\x7F", "nem lehet tizedesjel: U+007F"},
-        MarkCase{"NextLine", "\u0085", "nem lehet tizedesjel: U+0085"},
-        MarkCase{"NoBreakSpace", "\u00A0", "nem lehet tizedesjel: U+00A0"},
-        MarkCase{"NarrowNoBreakSpace", "\u202F", "nem lehet tizedesjel: U+202F"},
-        MarkCase{"IdeographicSpace", "\u3000", "nem lehet tizedesjel: U+3000"},
-        MarkCase{"LineSeparator", "\u2028", "nem lehet tizedesjel: U+2028"},
-        MarkCase{"Point", ".", ""},
-        MarkCase{"Comma", ",", ""},
-        MarkCase{"ArabicDecimalSeparator", "\u066B", ""},
-        MarkCase{"OtherLetter", "x", ""}),
+    ::testing::Values(MarkCase{"Empty", "", "a --decimal-mark után pontosan egy karakter áll, nem \"\""},
+                      MarkCase{"Digit", "5", "nem lehet tizedesjel: \"5\" (U+0035)"},
+                      MarkCase{"Zero", "0", "nem lehet tizedesjel: \"0\" (U+0030)"},
+                      MarkCase{"Plus", "+", "nem lehet tizedesjel: \"+\" (U+002B)"},
+                      MarkCase{"Minus", "-", "nem lehet tizedesjel: \"-\" (U+002D)"},
+                      MarkCase{"ExponentLetter", "E", "nem lehet tizedesjel: \"E\" (U+0045)"},
+                      MarkCase{"LowerExponentLetter", "e", "nem lehet tizedesjel: \"e\" (U+0065)"},
+                      MarkCase{"Space", " ", "nem lehet tizedesjel: U+0020"},
+                      MarkCase{"Tab", "\t", "nem lehet tizedesjel: U+0009"},
+                      MarkCase{"Newline", "\n", "nem lehet tizedesjel: U+000A"},
+                      MarkCase{"Delete", "\x7F", "nem lehet tizedesjel: U+007F"},
+                      MarkCase{"NextLine", "\u0085", "nem lehet tizedesjel: U+0085"},
+                      MarkCase{"NoBreakSpace", "\u00A0", "nem lehet tizedesjel: U+00A0"},
+                      MarkCase{"NarrowNoBreakSpace", "\u202F", "nem lehet tizedesjel: U+202F"},
+                      MarkCase{"IdeographicSpace", "\u3000", "nem lehet tizedesjel: U+3000"},
+                      MarkCase{"LineSeparator", "\u2028", "nem lehet tizedesjel: U+2028"}, MarkCase{"Point", ".", ""},
+                      MarkCase{"Comma", ",", ""}, MarkCase{"ArabicDecimalSeparator", "\u066B", ""},
+                      MarkCase{"OtherLetter", "x", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -21,8 +21,8 @@ enum class Raised { Message, Conversion, DivisionByZero, InvalidOperation, Overf
 struct ErrorBoxCase {
   std::string_view name;
   Raised raised;
-  std::string what;  // a plain error's message, or the text a conversion error quotes
-  std::string text;  // the box's text, UTF-8
+  std::string what;        // a plain error's message, or the text a conversion error quotes
+  std::string text;        // the box's text, UTF-8
   bool atStartup = false;  // raised before the message loop runs
 };
 
@@ -92,7 +92,10 @@ inline const std::vector<ErrorBoxCase>& Cases() {
       {"left-to-right letters with a mark", Raised::Conversion, "\u200E5x",
        "'\u200E5x' is not a valid floating point value."},
       // A NUL, which a native box would stop at, shows as the symbol for null.
-      {"NUL inside the quote", Raised::Conversion, std::string("1\0" "2", 3),
+      {"NUL inside the quote", Raised::Conversion,
+       std::string("1\0"
+                   "2",
+                   3),
        "'1\u24002' is not a valid floating point value."},
       // Before the message loop runs.
       {"start-up failure", Raised::Message, "Cannot create window", "Cannot create window.", true},

@@ -68,11 +68,11 @@ inline constexpr Modifiers kAltShift{.shift = true, .alt = true};
 // a result box with text and one without are both on hand.
 inline constexpr std::pair<std::string_view, std::string_view> kStartingTexts[] = {{"Edit14", "10"}, {"Edit9", "114"}};
 
-inline KeyboardCase Row(std::string_view name, std::string_view page, std::string_view focus,
-                        std::vector<Stroke> keys, std::string_view pageAfter, std::string_view focusAfter,
+inline KeyboardCase Row(std::string_view name, std::string_view page, std::string_view focus, std::vector<Stroke> keys,
+                        std::string_view pageAfter, std::string_view focusAfter,
                         std::vector<std::string_view> clicks = {}, bool selected = false, bool byToolkit = false) {
-  return {name, page, focus, std::move(keys), pageAfter, focusAfter, std::move(clicks), selected, byToolkit, {}, false,
-          {}};
+  return {name,     page,      focus, std::move(keys), pageAfter, focusAfter, std::move(clicks),
+          selected, byToolkit, {},    false,           {}};
 }
 
 inline KeyboardCase Held(KeyboardCase row, WhileHeld whileHeld) {
@@ -136,8 +136,8 @@ inline const std::vector<KeyboardCase>& Cases() {
       Row("Space on the panel", kKagylok, "Panel1", {kSpace}, kKagylok, "Panel1"),
       Row("Space on the tab strip", kKagylok, kTabStrip, {kSpace}, kKagylok, kTabStrip, {}, false, true),
       Row("Space in an input box", kKagylok, "Edit14", {kSpace}, kKagylok, "Edit14", {}, false, true),
-      Row("Space held in an input box", kKagylok, "Edit14", {HoldDown(kSpace), Repeat(kSpace), LetGo(kSpace)},
-          kKagylok, "Edit14", {}, false, true),
+      Row("Space held in an input box", kKagylok, "Edit14", {HoldDown(kSpace), Repeat(kSpace), LetGo(kSpace)}, kKagylok,
+          "Edit14", {}, false, true),
       // A held Space presses the button, which clicks once, when it is let go,
       // and not if its press ended first.
       Held(Row("Space held on a button", kKagylok, "Button4",
@@ -200,16 +200,16 @@ inline const std::vector<KeyboardCase>& Cases() {
           {"Button2"}),
       // A control the program hides or disables takes neither the focus nor
       // its accelerator, and a disabled page is not selected by its own.
-      With({{"Edit14"}}, Row("Tab past a disabled input box", kKagylok, kTabStrip, {Press(KeyCode::Tab)}, kKagylok,
-                             "Button4")),
-      With({{"Edit14", true}}, Row("Tab past a hidden input box", kKagylok, kTabStrip, {Press(KeyCode::Tab)}, kKagylok,
-                                   "Button4")),
-      With({{"Button4"}}, Row("Alt+M on a disabled button", kKagylok, kTabStrip, {Char('m', kAlt)}, kKagylok,
-                              kTabStrip)),
-      With({{"Button4", true}}, Row("Alt+M on a hidden button", kKagylok, kTabStrip, {Char('m', kAlt)}, kKagylok,
-                                    kTabStrip)),
-      With({{"TabSheet1"}}, Row("Alt+S to a disabled page", kKagylok, kTabStrip, {Char('s', kAlt)}, kKagylok,
-                                kTabStrip)),
+      With({{"Edit14"}},
+           Row("Tab past a disabled input box", kKagylok, kTabStrip, {Press(KeyCode::Tab)}, kKagylok, "Button4")),
+      With({{"Edit14", true}},
+           Row("Tab past a hidden input box", kKagylok, kTabStrip, {Press(KeyCode::Tab)}, kKagylok, "Button4")),
+      With({{"Button4"}},
+           Row("Alt+M on a disabled button", kKagylok, kTabStrip, {Char('m', kAlt)}, kKagylok, kTabStrip)),
+      With({{"Button4", true}},
+           Row("Alt+M on a hidden button", kKagylok, kTabStrip, {Char('m', kAlt)}, kKagylok, kTabStrip)),
+      With({{"TabSheet1"}},
+           Row("Alt+S to a disabled page", kKagylok, kTabStrip, {Char('s', kAlt)}, kKagylok, kTabStrip)),
       With({{"Edit5"}}, Row("Alt+V past a disabled input box", kKagylok, "Edit14", {Char('v', kAlt)}, kViztarozo,
                             "Edit6", {}, true)),
       Row("Left in an input box", kKagylok, "Edit14", {Press(KeyCode::Left)}, kKagylok, "Edit14", {}, false, true),

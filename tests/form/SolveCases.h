@@ -24,9 +24,9 @@ using Texts = std::vector<std::pair<std::string_view, std::string_view>>;
 
 struct SolveCase {
   std::string_view name;
-  std::string_view button;  // the page's "&Megold"; its page is shown first
-  Texts inputs;             // changed from the window's starting texts
-  Texts outputs;            // after the click; an output not named keeps its starting text
+  std::string_view button;        // the page's "&Megold"; its page is shown first
+  Texts inputs;                   // changed from the window's starting texts
+  Texts outputs;                  // after the click; an output not named keeps its starting text
   std::string_view boxText = {};  // the error box's text; empty when no box opens
 };
 

@@ -44,16 +44,15 @@ TEST_P(CaptionWithoutMarksTest, ReadsAsShown) {
   EXPECT_EQ(CaptionWithoutMarks(GetParam().caption), GetParam().text) << GetParam().caption;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Captions, CaptionWithoutMarksTest,
-    testing::Values(WithoutMarksCase{"first_letter", "&Sajt", "Sajt"},
-                    WithoutMarksCase{"accented_letters", "K&agylók", "Kagylók"},
-                    WithoutMarksCase{"marked_accented_letter", "&ábra", "ábra"},
-                    WithoutMarksCase{"double_ampersand_is_one", "A&&B", "A&B"},
-                    WithoutMarksCase{"mark_after_literal_ampersand", "&&&x", "&x"},
-                    WithoutMarksCase{"trailing_ampersand_dropped", "Kilép&", "Kilép"},
-                    WithoutMarksCase{"none", "Részeredmények", "Részeredmények"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Captions, CaptionWithoutMarksTest,
+                         testing::Values(WithoutMarksCase{"first_letter", "&Sajt", "Sajt"},
+                                         WithoutMarksCase{"accented_letters", "K&agylók", "Kagylók"},
+                                         WithoutMarksCase{"marked_accented_letter", "&ábra", "ábra"},
+                                         WithoutMarksCase{"double_ampersand_is_one", "A&&B", "A&B"},
+                                         WithoutMarksCase{"mark_after_literal_ampersand", "&&&x", "&x"},
+                                         WithoutMarksCase{"trailing_ampersand_dropped", "Kilép&", "Kilép"},
+                                         WithoutMarksCase{"none", "Részeredmények", "Részeredmények"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct MatchCase {
   const char* name;
@@ -91,13 +90,12 @@ TEST_P(AcceleratorKeyTest, IsTheUnshiftedKeyThatMatches) {
   EXPECT_TRUE(MatchesAccelerator(AcceleratorKey(c.accelerator), c.accelerator));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Accelerators, AcceleratorKeyTest,
-    testing::Values(KeyCase{"upper_letter", U'K', U'k'}, KeyCase{"lower_letter", U'a', U'a'},
-                    KeyCase{"last_letter", U'Z', U'z'}, KeyCase{"accented_kept", U'Á', U'Á'},
-                    KeyCase{"digit", U'1', U'1'}, KeyCase{"just_before_A", U'@', U'@'},
-                    KeyCase{"just_after_Z", U'[', U'['}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Accelerators, AcceleratorKeyTest,
+                         testing::Values(KeyCase{"upper_letter", U'K', U'k'}, KeyCase{"lower_letter", U'a', U'a'},
+                                         KeyCase{"last_letter", U'Z', U'z'}, KeyCase{"accented_kept", U'Á', U'Á'},
+                                         KeyCase{"digit", U'1', U'1'}, KeyCase{"just_before_A", U'@', U'@'},
+                                         KeyCase{"just_after_Z", U'[', U'['}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace kelbrin

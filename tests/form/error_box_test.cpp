@@ -41,27 +41,25 @@ void PrintTo(const DirectionCase& c, std::ostream* out) { *out << c.name; }
 
 class TurnsDirectionTest : public testing::TestWithParam<DirectionCase> {};
 
-TEST_P(TurnsDirectionTest, FindsTheCharactersThatTurnIt) { EXPECT_EQ(TurnsDirection(GetParam().text), GetParam().turns); }
+TEST_P(TurnsDirectionTest, FindsTheCharactersThatTurnIt) {
+  EXPECT_EQ(TurnsDirection(GetParam().text), GetParam().turns);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Characters, TurnsDirectionTest,
-    testing::Values(DirectionCase{"Empty", "", false}, DirectionCase{"Digits", "12.5", false},
-                    DirectionCase{"Hungarian", "súlyú ő", false}, DirectionCase{"LeftToRightMark", "\u200E1", false},
-                    DirectionCase{"Hebrew", "\u05D0", true}, DirectionCase{"Arabic", "\u0627", true},
-                    DirectionCase{"ArabicLetterMark", "\u061C", true}, DirectionCase{"Syriac", "\u0710", true},
-                    DirectionCase{"Thaana", "\u0780", true}, DirectionCase{"NKo", "\u07CA", true},
-                    DirectionCase{"HebrewPresentationForm", "\uFB1D", true},
-                    DirectionCase{"ArabicPresentationFormB", "\uFEFC", true},
-                    DirectionCase{"RightToLeftMark", "\u200F", true},
-                    DirectionCase{"LeftToRightEmbedding", "\u202A", true},
-                    DirectionCase{"RightToLeftOverride", "\u202E", true},
-                    DirectionCase{"PopDirectionalFormatting", "\u202C", true},
-                    DirectionCase{"LeftToRightIsolate", "\u2066", true},
-                    DirectionCase{"PopDirectionalIsolate", "\u2069", true},
-                    DirectionCase{"Phoenician", "\U00010900", true}, DirectionCase{"Adlam", "\U0001E900", true},
-                    DirectionCase{"ArabicMathematical", "\U0001EE00", true},
-                    DirectionCase{"CjkAfterArabicForms", "\uFF21", false},
-                    DirectionCase{"ZeroWidthJoiner", "\u200D", false}),
+    testing::Values(
+        DirectionCase{"Empty", "", false}, DirectionCase{"Digits", "12.5", false},
+        DirectionCase{"Hungarian", "súlyú ő", false}, DirectionCase{"LeftToRightMark", "\u200E1", false},
+        DirectionCase{"Hebrew", "\u05D0", true}, DirectionCase{"Arabic", "\u0627", true},
+        DirectionCase{"ArabicLetterMark", "\u061C", true}, DirectionCase{"Syriac", "\u0710", true},
+        DirectionCase{"Thaana", "\u0780", true}, DirectionCase{"NKo", "\u07CA", true},
+        DirectionCase{"HebrewPresentationForm", "\uFB1D", true},
+        DirectionCase{"ArabicPresentationFormB", "\uFEFC", true}, DirectionCase{"RightToLeftMark", "\u200F", true},
+        DirectionCase{"LeftToRightEmbedding", "\u202A", true}, DirectionCase{"RightToLeftOverride", "\u202E", true},
+        DirectionCase{"PopDirectionalFormatting", "\u202C", true}, DirectionCase{"LeftToRightIsolate", "\u2066", true},
+        DirectionCase{"PopDirectionalIsolate", "\u2069", true}, DirectionCase{"Phoenician", "\U00010900", true},
+        DirectionCase{"Adlam", "\U0001E900", true}, DirectionCase{"ArabicMathematical", "\U0001EE00", true},
+        DirectionCase{"CjkAfterArabicForms", "\uFF21", false}, DirectionCase{"ZeroWidthJoiner", "\u200D", false}),
     [](const testing::TestParamInfo<DirectionCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -50,18 +50,18 @@ TEST_P(StateOfTest, ListsTheUnavailableControls) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, StateOfTest,
-    testing::Values(
-        StateCase{"all there, shown and enabled", {}, {}},
-        StateCase{"a hidden input box", {{"Edit14", kHidden}}, {"Edit14"}},
-        StateCase{"a disabled button", {{"Button4", kDisabled}}, {"Button4"}},
-        StateCase{"a disabled page", {{"TabSheet2", kDisabled}}, {"TabSheet2"}},
-        // Both toolkits hide the pages not shown; which one shows is the state's page.
-        StateCase{"the pages not shown are hidden", {{"TabSheet1", kHidden}, {"TabSheet2", kHidden}}, {}},
-        StateCase{"a control whose native control is gone", {{"Label15", kGone}}, {"Label15"}},
-        StateCase{"a page whose native control is gone", {{"TabSheet1", kGone}}, {"TabSheet1"}},
-        StateCase{"several, in the description's order",
-                  {{"Panel1", kDisabled}, {"Button1", kHidden}, {"Edit5", {.hidden = true, .disabled = true}}},
-                  {"Button1", "Edit5", "Panel1"}}),
+    testing::Values(StateCase{"all there, shown and enabled", {}, {}},
+                    StateCase{"a hidden input box", {{"Edit14", kHidden}}, {"Edit14"}},
+                    StateCase{"a disabled button", {{"Button4", kDisabled}}, {"Button4"}},
+                    StateCase{"a disabled page", {{"TabSheet2", kDisabled}}, {"TabSheet2"}},
+                    // Both toolkits hide the pages not shown; which one shows is the state's page.
+                    StateCase{"the pages not shown are hidden", {{"TabSheet1", kHidden}, {"TabSheet2", kHidden}}, {}},
+                    StateCase{"a control whose native control is gone", {{"Label15", kGone}}, {"Label15"}},
+                    StateCase{"a page whose native control is gone", {{"TabSheet1", kGone}}, {"TabSheet1"}},
+                    StateCase{
+                        "several, in the description's order",
+                        {{"Panel1", kDisabled}, {"Button1", kHidden}, {"Edit5", {.hidden = true, .disabled = true}}},
+                        {"Button1", "Edit5", "Panel1"}}),
     [](const testing::TestParamInfo<StateCase>& info) { return RowName(info.param.name); });
 
 // The rules go by what the state lists: the page-change rule passes over a

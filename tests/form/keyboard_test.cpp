@@ -165,10 +165,8 @@ TEST(Space, PressesTheFocusedButtonAsItGoesDown) {
   EXPECT_EQ(DecideKey(onButton, {KeyCode::Character, U' ', {.alt = true}}).action, Action::WindowMenu);
   EXPECT_EQ(DecideKey({"Panel1", "TabSheet3", {}}, {KeyCode::Character, U' ', {.alt = true}}).action,
             Action::WindowMenu);
-  EXPECT_EQ(DecideKey(onButton, {KeyCode::Character, U' ', {.ctrl = true, .alt = true}}).action,
-            Action::PassToControl);
-  EXPECT_EQ(DecideKey({"Edit14", "TabSheet3", {}}, {KeyCode::Character, U' ', {}, true}).action,
-            Action::PassToControl)
+  EXPECT_EQ(DecideKey(onButton, {KeyCode::Character, U' ', {.ctrl = true, .alt = true}}).action, Action::PassToControl);
+  EXPECT_EQ(DecideKey({"Edit14", "TabSheet3", {}}, {KeyCode::Character, U' ', {}, true}).action, Action::PassToControl)
       << "a repeat types on in an edit box";
   EXPECT_EQ(DecideKey(onButton, {KeyCode::Tab, 0, {}, true}), (KeyAnswer{Action::MoveFocus, "Button1"}))
       << "other keys repeat as they are";

@@ -278,8 +278,8 @@ TEST_P(ScrollIntoViewTableTest, BringsTheControlIntoView) {
         const Span down = SpanOf(c.focus, false, tabStrip, border);
         ASSERT_EQ(PositionShowing(x, visible.width, kContent.width, across.start, across.end),
                   PositionAfter(c.across, x, across.start, across.end, visible.width))
-            << "across, bars " << thickness << " pixels thick, a tab strip " << tabStrip << " high, a border "
-            << border << " wide";
+            << "across, bars " << thickness << " pixels thick, a tab strip " << tabStrip << " high, a border " << border
+            << " wide";
         ASSERT_EQ(PositionShowing(y, visible.height, kContent.height, down.start, down.end),
                   PositionAfter(c.down, y, down.start, down.end, visible.height))
             << "down, bars " << thickness << " pixels thick, a tab strip " << tabStrip << " high, a border " << border

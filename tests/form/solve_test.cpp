@@ -25,7 +25,8 @@ using solve_cases::SolveCase;
 TextHolder StartingTexts() {
   TextHolder texts;
   for (const FormControl& control : kFormControls) {
-    if (control.kind == ControlClass::Edit || control.kind == ControlClass::Label) texts.SetText(control.name, control.text);
+    if (control.kind == ControlClass::Edit || control.kind == ControlClass::Label)
+      texts.SetText(control.name, control.text);
   }
   return texts;
 }
@@ -48,9 +49,11 @@ TEST_P(SolveTableTest, WritesTheOutputsAndShowsTheBox) {
     EXPECT_EQ(box, c.boxText) << "run " << run;
     EXPECT_FALSE(closed);
     for (const OutputControl& output : puzzle.outputs)
-      EXPECT_EQ(texts.Text(output.control), ExpectedText(c.outputs, output.control)) << output.control << ", run " << run;
+      EXPECT_EQ(texts.Text(output.control), ExpectedText(c.outputs, output.control))
+          << output.control << ", run " << run;
     for (const InputControl& input : puzzle.inputs)
-      EXPECT_EQ(texts.Text(input.control), ExpectedText(c.inputs, input.control)) << input.control << " is left as typed";
+      EXPECT_EQ(texts.Text(input.control), ExpectedText(c.inputs, input.control))
+          << input.control << " is left as typed";
   }
 }
 

@@ -19,15 +19,14 @@ TEST_P(ErrorBoxTextTest, AppendsFullStopAfterCodesAboveFullStop) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rule, ErrorBoxTextTest,
-    ::testing::Values(BoxTextCase{"Empty", "", ""}, BoxTextCase{"FullStop", "Done.", "Done."},
-                      BoxTextCase{"Exclamation", "Stop!", "Stop!"}, BoxTextCase{"Parenthesis", "(x)", "(x)"},
-                      BoxTextCase{"Hyphen", "a-", "a-"}, BoxTextCase{"Space", "a ", "a "},
-                      BoxTextCase{"Tab", "'1\t' is bad\t", "'1\t' is bad\t"},
-                      BoxTextCase{"Question", "Why?", "Why?."}, BoxTextCase{"Letter", "abc", "abc."},
-                      BoxTextCase{"Digit", "x1", "x1."}, BoxTextCase{"Slash", "a/", "a/."},
-                      BoxTextCase{"Quote", "'' is not a valid floating point value",
-                                  "'' is not a valid floating point value."},
-                      BoxTextCase{"AccentedLetter", "súly", "súly."}, BoxTextCase{"Emoji", "\U0001F600", "\U0001F600."}),
+    ::testing::Values(
+        BoxTextCase{"Empty", "", ""}, BoxTextCase{"FullStop", "Done.", "Done."},
+        BoxTextCase{"Exclamation", "Stop!", "Stop!"}, BoxTextCase{"Parenthesis", "(x)", "(x)"},
+        BoxTextCase{"Hyphen", "a-", "a-"}, BoxTextCase{"Space", "a ", "a "},
+        BoxTextCase{"Tab", "'1\t' is bad\t", "'1\t' is bad\t"}, BoxTextCase{"Question", "Why?", "Why?."},
+        BoxTextCase{"Letter", "abc", "abc."}, BoxTextCase{"Digit", "x1", "x1."}, BoxTextCase{"Slash", "a/", "a/."},
+        BoxTextCase{"Quote", "'' is not a valid floating point value", "'' is not a valid floating point value."},
+        BoxTextCase{"AccentedLetter", "súly", "súly."}, BoxTextCase{"Emoji", "\U0001F600", "\U0001F600."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CalcErrorTest, ArithmeticKindsCarryTheirMessages) {

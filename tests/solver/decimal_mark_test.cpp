@@ -60,30 +60,30 @@ TEST_P(DecimalMarkRefusalTest, RefusesWhatMakesNumberTextsUnreadable) {
   EXPECT_EQ(IsRefusedDecimalMark(mark), GetParam().refusal != MarkRefusal::None);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Characters, DecimalMarkRefusalTest,
-    ::testing::Values(RefusalCase{"FullStop", ".", MarkRefusal::None}, RefusalCase{"Comma", ",", MarkRefusal::None},
-                      RefusalCase{"ArabicDecimalSeparator", "\u066B", MarkRefusal::None},
-                      RefusalCase{"Letter", "x", MarkRefusal::None},
-                      RefusalCase{"FourByte", "\U0001F600", MarkRefusal::None},
-                      RefusalCase{"FullwidthDigit", "\uFF15", MarkRefusal::None},
-                      RefusalCase{"LowestDigit", "0", MarkRefusal::PartOfNumberText},
-                      RefusalCase{"HighestDigit", "9", MarkRefusal::PartOfNumberText},
-                      RefusalCase{"Plus", "+", MarkRefusal::PartOfNumberText},
-                      RefusalCase{"Minus", "-", MarkRefusal::PartOfNumberText},
-                      RefusalCase{"ExponentLetter", "E", MarkRefusal::PartOfNumberText},
-                      RefusalCase{"LowerExponentLetter", "e", MarkRefusal::PartOfNumberText},
-                      RefusalCase{"Nul", std::string(1, '\0'), MarkRefusal::Invisible},
-                      RefusalCase{"UnitSeparator", "\x1F", MarkRefusal::Invisible},
-                      RefusalCase{"Space", " ", MarkRefusal::Invisible},
-                      RefusalCase{"Delete", "\x7F", MarkRefusal::Invisible},
-                      RefusalCase{"LastC1Control", "\u009F", MarkRefusal::Invisible},
-                      RefusalCase{"NoBreakSpace", "\u00A0", MarkRefusal::Invisible},
-                      RefusalCase{"FigureSpace", "\u2007", MarkRefusal::Invisible},
-                      RefusalCase{"HairSpace", "\u200A", MarkRefusal::Invisible},
-                      RefusalCase{"ParagraphSeparator", "\u2029", MarkRefusal::Invisible},
-                      RefusalCase{"IdeographicSpace", "\u3000", MarkRefusal::Invisible}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Characters, DecimalMarkRefusalTest,
+                         ::testing::Values(RefusalCase{"FullStop", ".", MarkRefusal::None},
+                                           RefusalCase{"Comma", ",", MarkRefusal::None},
+                                           RefusalCase{"ArabicDecimalSeparator", "\u066B", MarkRefusal::None},
+                                           RefusalCase{"Letter", "x", MarkRefusal::None},
+                                           RefusalCase{"FourByte", "\U0001F600", MarkRefusal::None},
+                                           RefusalCase{"FullwidthDigit", "\uFF15", MarkRefusal::None},
+                                           RefusalCase{"LowestDigit", "0", MarkRefusal::PartOfNumberText},
+                                           RefusalCase{"HighestDigit", "9", MarkRefusal::PartOfNumberText},
+                                           RefusalCase{"Plus", "+", MarkRefusal::PartOfNumberText},
+                                           RefusalCase{"Minus", "-", MarkRefusal::PartOfNumberText},
+                                           RefusalCase{"ExponentLetter", "E", MarkRefusal::PartOfNumberText},
+                                           RefusalCase{"LowerExponentLetter", "e", MarkRefusal::PartOfNumberText},
+                                           RefusalCase{"Nul", std::string(1, '\0'), MarkRefusal::Invisible},
+                                           RefusalCase{"UnitSeparator", "\x1F", MarkRefusal::Invisible},
+                                           RefusalCase{"Space", " ", MarkRefusal::Invisible},
+                                           RefusalCase{"Delete", "\x7F", MarkRefusal::Invisible},
+                                           RefusalCase{"LastC1Control", "\u009F", MarkRefusal::Invisible},
+                                           RefusalCase{"NoBreakSpace", "\u00A0", MarkRefusal::Invisible},
+                                           RefusalCase{"FigureSpace", "\u2007", MarkRefusal::Invisible},
+                                           RefusalCase{"HairSpace", "\u200A", MarkRefusal::Invisible},
+                                           RefusalCase{"ParagraphSeparator", "\u2029", MarkRefusal::Invisible},
+                                           RefusalCase{"IdeographicSpace", "\u3000", MarkRefusal::Invisible}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 #ifdef _WIN32
 
@@ -116,14 +116,14 @@ TEST_P(UserLocaleDecimalMarkTest, ReadsTheUsersRegionalSetting) {
   EXPECT_EQ(UserLocaleDecimalMark().Utf8(), GetParam().mark);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Separators, UserLocaleDecimalMarkTest,
-    ::testing::Values(RegionalSettingCase{"Comma", L",", ","}, RegionalSettingCase{"FullStop", L".", "."},
-                      RegionalSettingCase{"ArabicDecimalSeparator", L"\u066B", "\u066B"},
-                      RegionalSettingCase{"OutsideBasicPlane", L"\U0001F600", "\U0001F600"},
-                      RegionalSettingCase{"TwoCharacters", L",,", "."},
-                      RegionalSettingCase{"LoneSurrogate", L"\xD800", "."}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Separators, UserLocaleDecimalMarkTest,
+                         ::testing::Values(RegionalSettingCase{"Comma", L",", ","},
+                                           RegionalSettingCase{"FullStop", L".", "."},
+                                           RegionalSettingCase{"ArabicDecimalSeparator", L"\u066B", "\u066B"},
+                                           RegionalSettingCase{"OutsideBasicPlane", L"\U0001F600", "\U0001F600"},
+                                           RegionalSettingCase{"TwoCharacters", L",,", "."},
+                                           RegionalSettingCase{"LoneSurrogate", L"\xD800", "."}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 #elif !defined(__EMSCRIPTEN__)
 // Under emscripten the mark is Intl's, whose language node or the browser fixes
@@ -138,8 +138,10 @@ class ScopedLcAll {
     setenv("LC_ALL", value, 1);
   }
   ~ScopedLcAll() {
-    if (old_) setenv("LC_ALL", old_->c_str(), 1);
-    else unsetenv("LC_ALL");
+    if (old_)
+      setenv("LC_ALL", old_->c_str(), 1);
+    else
+      unsetenv("LC_ALL");
   }
 
  private:

@@ -11,8 +11,8 @@
 #include "CalcError.h"
 #include "NumberText.h"
 #include "Puzzles.h"
-#include "TextHolder.h"
 #include "TestValues.h"
+#include "TextHolder.h"
 
 namespace kelbrin {
 namespace {

@@ -33,43 +33,45 @@ const Extended80 kThree = ExactInteger(3);
 
 INSTANTIATE_TEST_SUITE_P(
     Values, FormatTest,
-    ::testing::Values(
-        FormatCase{"Fraction", Decimal("12.5"), "12.5"}, FormatCase{"NegativeHalf", Decimal("-0.5"), "-0.5"},
-        FormatCase{"OneThird", kOne / kThree, "0.333333333333333"},
-        FormatCase{"MinusTwoThirds", -(kTwo / kThree), "-0.666666666666667"},
-        FormatCase{"SmallestFixed", Decimal("0.0001"), "0.0001"},
-        FormatCase{"SmallFixed", Decimal("0.00012345"), "0.00012345"},
-        FormatCase{"SmallFixedRounded", Decimal("0.000123456789012345678"), "0.000123456789012346"},
-        FormatCase{"RoundsUpIntoFixed", Decimal("0.00009999999999999995"), "0.0001"},
-        FormatCase{"FifteenNinesStayScientific", Decimal("0.0000999999999999999"), "9.99999999999999E-5"},
-        FormatCase{"TinyScientific", Decimal("0.00001"), "1E-5"},
-        FormatCase{"NegativeTinyScientific", Decimal("-0.00001"), "-1E-5"},
-        FormatCase{"TenToFourteen", Decimal("1e14"), "100000000000000"},
-        FormatCase{"FifteenNines", Decimal("999999999999999"), "999999999999999"},
-        FormatCase{"CarryIntoScientific", Decimal("999999999999999.5"), "1E15"},
-        FormatCase{"SixteenDigits", Decimal("1.234567890123456e15"), "1.23456789012346E15"},
-        FormatCase{"NegativeScientific", Decimal("-1.5e16"), "-1.5E16"},
-        FormatCase{"EighteenDigits", Decimal("1.23456789012345678e17"), "1.23456789012346E17"},
-        FormatCase{"NegativeExponent", Decimal("1.23e-100"), "1.23E-100"},
-        FormatCase{"HalfUpOnSixteenthDigit", Decimal("1.000000000000005"), "1.00000000000001"},
-        // Rounded to 18 digits first (…500), then half up on the 16th.
-        FormatCase{"DoubleRoundingUp", Decimal("1.000000000000004999999"), "1.00000000000001"},
-        FormatCase{"EighteenDigitsEndIn499", Decimal("1.0000000000000049949"), "1"},
-        FormatCase{"NoTrailingMark", Decimal("99999.99999999999"), "100000"},
-        FormatCase{"LargestFinite", testing::kLargestFinite, "1.18973149535723E4932"},
-        FormatCase{"SmallestNormal", testing::kSmallestNormal, "3.36210314311209E-4932"},
-        FormatCase{"NegativeLargest", -testing::kLargestFinite, "-1.18973149535723E4932"},
-        FormatCase{"Zero", Extended80::FromBits(0, 0), "0"}, FormatCase{"NegativeZero", Extended80::FromBits(0x8000, 0), "0"},
-        FormatCase{"Subnormal", testing::kSmallestSubnormal, "0"},
-        FormatCase{"NegativeSubnormal", Extended80::FromBits(0x8000, 0x7FFFFFFFFFFFFFFF), "0"},
-        FormatCase{"PseudoDenormal", Extended80::FromBits(0x0000, 0x8000000000000000), "0"},
-        FormatCase{"Infinity", testing::kInfinity, "INF"}, FormatCase{"NegativeInfinity", -testing::kInfinity, "-INF"},
-        FormatCase{"QuietNaN", Extended80::FromBits(0xFFFF, 0xC000000000000000), "NAN"},
-        FormatCase{"SignallingNaN", Extended80::FromBits(0x7FFF, 0x8000000000000001), "NAN"},
-        FormatCase{"PseudoInfinity", Extended80::FromBits(0x7FFF, 0), "NAN"},
-        FormatCase{"Unnormal", Extended80::FromBits(0x4000, 0x4000000000000000), "NAN"},
-        FormatCase{"IntegerValued", ExactInteger(1'000'000), "1000000"},
-        FormatCase{"FixedWithFraction", Decimal("123456.789"), "123456.789"}),
+    ::testing::Values(FormatCase{"Fraction", Decimal("12.5"), "12.5"},
+                      FormatCase{"NegativeHalf", Decimal("-0.5"), "-0.5"},
+                      FormatCase{"OneThird", kOne / kThree, "0.333333333333333"},
+                      FormatCase{"MinusTwoThirds", -(kTwo / kThree), "-0.666666666666667"},
+                      FormatCase{"SmallestFixed", Decimal("0.0001"), "0.0001"},
+                      FormatCase{"SmallFixed", Decimal("0.00012345"), "0.00012345"},
+                      FormatCase{"SmallFixedRounded", Decimal("0.000123456789012345678"), "0.000123456789012346"},
+                      FormatCase{"RoundsUpIntoFixed", Decimal("0.00009999999999999995"), "0.0001"},
+                      FormatCase{"FifteenNinesStayScientific", Decimal("0.0000999999999999999"), "9.99999999999999E-5"},
+                      FormatCase{"TinyScientific", Decimal("0.00001"), "1E-5"},
+                      FormatCase{"NegativeTinyScientific", Decimal("-0.00001"), "-1E-5"},
+                      FormatCase{"TenToFourteen", Decimal("1e14"), "100000000000000"},
+                      FormatCase{"FifteenNines", Decimal("999999999999999"), "999999999999999"},
+                      FormatCase{"CarryIntoScientific", Decimal("999999999999999.5"), "1E15"},
+                      FormatCase{"SixteenDigits", Decimal("1.234567890123456e15"), "1.23456789012346E15"},
+                      FormatCase{"NegativeScientific", Decimal("-1.5e16"), "-1.5E16"},
+                      FormatCase{"EighteenDigits", Decimal("1.23456789012345678e17"), "1.23456789012346E17"},
+                      FormatCase{"NegativeExponent", Decimal("1.23e-100"), "1.23E-100"},
+                      FormatCase{"HalfUpOnSixteenthDigit", Decimal("1.000000000000005"), "1.00000000000001"},
+                      // Rounded to 18 digits first (…500), then half up on the 16th.
+                      FormatCase{"DoubleRoundingUp", Decimal("1.000000000000004999999"), "1.00000000000001"},
+                      FormatCase{"EighteenDigitsEndIn499", Decimal("1.0000000000000049949"), "1"},
+                      FormatCase{"NoTrailingMark", Decimal("99999.99999999999"), "100000"},
+                      FormatCase{"LargestFinite", testing::kLargestFinite, "1.18973149535723E4932"},
+                      FormatCase{"SmallestNormal", testing::kSmallestNormal, "3.36210314311209E-4932"},
+                      FormatCase{"NegativeLargest", -testing::kLargestFinite, "-1.18973149535723E4932"},
+                      FormatCase{"Zero", Extended80::FromBits(0, 0), "0"},
+                      FormatCase{"NegativeZero", Extended80::FromBits(0x8000, 0), "0"},
+                      FormatCase{"Subnormal", testing::kSmallestSubnormal, "0"},
+                      FormatCase{"NegativeSubnormal", Extended80::FromBits(0x8000, 0x7FFFFFFFFFFFFFFF), "0"},
+                      FormatCase{"PseudoDenormal", Extended80::FromBits(0x0000, 0x8000000000000000), "0"},
+                      FormatCase{"Infinity", testing::kInfinity, "INF"},
+                      FormatCase{"NegativeInfinity", -testing::kInfinity, "-INF"},
+                      FormatCase{"QuietNaN", Extended80::FromBits(0xFFFF, 0xC000000000000000), "NAN"},
+                      FormatCase{"SignallingNaN", Extended80::FromBits(0x7FFF, 0x8000000000000001), "NAN"},
+                      FormatCase{"PseudoInfinity", Extended80::FromBits(0x7FFF, 0), "NAN"},
+                      FormatCase{"Unnormal", Extended80::FromBits(0x4000, 0x4000000000000000), "NAN"},
+                      FormatCase{"IntegerValued", ExactInteger(1'000'000), "1000000"},
+                      FormatCase{"FixedWithFraction", Decimal("123456.789"), "123456.789"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FormatNumberTextTest, WritesTheGivenDecimalMark) {
@@ -170,9 +172,8 @@ TEST(FormatNumberTextTest, EveryPowerOfTwoAndItsPredecessorGetTheirDecimalExpone
 TEST(FormatNumberTextTest, FormattingTheParseOfAnOutputGivesItBack) {
   std::mt19937_64 random(15);
   for (int i = 0; i < 100'000; ++i) {
-    const Extended80 value =
-        Extended80::FromBits(static_cast<uint16_t>((random() % 2 ? 0x8000 : 0) | (1 + random() % 0x7FFE)),
-                             random() | kIntegerBit);
+    const Extended80 value = Extended80::FromBits(
+        static_cast<uint16_t>((random() % 2 ? 0x8000 : 0) | (1 + random() % 0x7FFE)), random() | kIntegerBit);
     const std::string text = FormatNumberText(value, DecimalMark());
     ASSERT_EQ(FormatNumberText(ParseNumberText(text, DecimalMark()), DecimalMark()), text) << BitsText(value);
   }

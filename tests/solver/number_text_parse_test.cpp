@@ -26,7 +26,8 @@ struct ParseCase {
 class ParseValueTest : public ::testing::TestWithParam<ParseCase> {};
 
 TEST_P(ParseValueTest, ReadsTheExpectedBits) {
-  EXPECT_EQ(ParseNumberText(GetParam().text, DecimalMark()), GetParam().expected) << "text: '" << GetParam().text << "'";
+  EXPECT_EQ(ParseNumberText(GetParam().text, DecimalMark()), GetParam().expected)
+      << "text: '" << GetParam().text << "'";
 }
 
 const Extended80 kTwelve = ExactInteger(12);
@@ -99,8 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RejectCase{"NoBreakSpace", "12\u00A0"}, RejectCase{"NulByte", std::string("1\0", 2)},
                       RejectCase{"Letters", "abc"}, RejectCase{"ExponentSignTwice", "1e+-3"},
                       RejectCase{"OverflowJustAbove", "1.2e4932"}, RejectCase{"Overflow", "1e4933"},
-                      RejectCase{"OverflowLargestExponent", "1e4999"},
-                      RejectCase{"ExponentNotReadWhole", "1e5000"},
+                      RejectCase{"OverflowLargestExponent", "1e4999"}, RejectCase{"ExponentNotReadWhole", "1e5000"},
                       RejectCase{"NegativeExponentNotReadWhole", "1e-5000"},
                       RejectCase{"DigitsAloneOverflow", "1" + std::string(4933, '0') + "e-4933"}),
     [](const auto& info) { return std::string(info.param.name); });

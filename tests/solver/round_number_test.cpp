@@ -51,9 +51,8 @@ TEST_P(RoundNumberOutOfRangeTest, RaisesInvalidOperation) {
 INSTANTIATE_TEST_SUITE_P(Values, RoundNumberOutOfRangeTest,
                          ::testing::Values(Decimal("9.22337203685478e18"), Decimal("-9.22337203685478e18"),
                                            Decimal("1e19"), Decimal("9223372036854775807.5"),
-                                           Decimal("-9223372036854775809"), testing::kInfinity,
-                                           -testing::kInfinity, Extended80::FromBits(0x7FFF, 0xC000000000000000),
-                                           testing::kLargestFinite));
+                                           Decimal("-9223372036854775809"), testing::kInfinity, -testing::kInfinity,
+                                           Extended80::FromBits(0x7FFF, 0xC000000000000000), testing::kLargestFinite));
 
 TEST(FormatIntegerTextTest, WritesPlainDecimalDigits) {
   EXPECT_EQ(FormatIntegerText(0), "0");

@@ -61,7 +61,8 @@ TEST_P(SolveRunTest, WritesEachResultInOrderAndStopsAtTheFailingStep) {
   }
   EXPECT_EQ(holder.written, expectedOrder);
   for (const auto& [control, text] : inputsBefore) {
-    if (control.starts_with("Edit") && holder.written.end() == std::find(holder.written.begin(), holder.written.end(), control)) {
+    if (control.starts_with("Edit") &&
+        holder.written.end() == std::find(holder.written.begin(), holder.written.end(), control)) {
       EXPECT_EQ(holder.texts.Text(control), text) << control << " must keep its text";
     }
   }
@@ -71,13 +72,15 @@ const Puzzle& kCheese = PuzzleNamed("sajt");
 const Puzzle& kReservoir = PuzzleNamed("viztarozo");
 const Puzzle& kShells = PuzzleNamed("kagylok");
 
-const std::vector<std::pair<std::string, std::string>> kCheeseDefaults = {
-    {"Label5", "Kör sugara: 3.81971863420549"},    {"Label6", "Kör területe: 45.8366236104659"},
-    {"Label7", "Négyzet területe: 6.25"},          {"Label8", "Egységnyi sajt súlya: 2.88"},
-    {"Edit4", "114.009475998142"},                 {"Edit9", "114"}};
-const std::vector<std::pair<std::string, std::string>> kCheeseToSquare = {
-    {"Label5", "Kör sugara: 3.81971863420549"}, {"Label6", "Kör területe: 45.8366236104659"},
-    {"Label7", "Négyzet területe: 0"}};
+const std::vector<std::pair<std::string, std::string>> kCheeseDefaults = {{"Label5", "Kör sugara: 3.81971863420549"},
+                                                                          {"Label6", "Kör területe: 45.8366236104659"},
+                                                                          {"Label7", "Négyzet területe: 6.25"},
+                                                                          {"Label8", "Egységnyi sajt súlya: 2.88"},
+                                                                          {"Edit4", "114.009475998142"},
+                                                                          {"Edit9", "114"}};
+const std::vector<std::pair<std::string, std::string>> kCheeseToSquare = {{"Label5", "Kör sugara: 3.81971863420549"},
+                                                                          {"Label6", "Kör területe: 45.8366236104659"},
+                                                                          {"Label7", "Négyzet területe: 0"}};
 
 const std::vector<std::pair<std::string, std::string>> kReservoirPartials = {
     {"Label13", "Háromszög területe: 0.520416499866533"}, {"Label14", "Medence térfogata: 0.520416499866533"}};
@@ -91,24 +94,42 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RunCase{"Defaults", &kCheese, {}, kCheeseDefaults, ""},
         RunCase{"BadCircumference", &kCheese, {{"Edit3", "abc"}}, {}, "'abc' is not a valid floating point value"},
-        RunCase{"CircleAreaOverflows", &kCheese, {{"Edit3", "1e4932"}},
-                {{"Label5", "Kör sugara: 1.59154943091895E4931"}}, "Floating point overflow"},
-        RunCase{"BadPerimeter", &kCheese, {{"Edit2", " 10"}, {"Edit3", "24x"}}, {},
+        RunCase{"CircleAreaOverflows",
+                &kCheese,
+                {{"Edit3", "1e4932"}},
+                {{"Label5", "Kör sugara: 1.59154943091895E4931"}},
+                "Floating point overflow"},
+        RunCase{"BadPerimeter",
+                &kCheese,
+                {{"Edit2", " 10"}, {"Edit3", "24x"}},
+                {},
                 "'24x' is not a valid floating point value"},
         RunCase{"ZeroSquare", &kCheese, {{"Edit2", "0"}}, kCheeseToSquare, "Floating point division by zero"},
-        RunCase{"ZeroSquareAndWeight", &kCheese, {{"Edit2", "0"}, {"Edit1", "0"}}, kCheeseToSquare,
+        RunCase{"ZeroSquareAndWeight",
+                &kCheese,
+                {{"Edit2", "0"}, {"Edit1", "0"}},
+                kCheeseToSquare,
                 "Invalid floating point operation"},
-        RunCase{"SquareUnderflowsToZero", &kCheese, {{"Edit2", "1e-2500"}}, kCheeseToSquare,
+        RunCase{"SquareUnderflowsToZero",
+                &kCheese,
+                {{"Edit2", "1e-2500"}},
+                kCheeseToSquare,
                 "Floating point division by zero"},
-        RunCase{"SquareAreaOverflows", &kCheese, {{"Edit2", "1e2500"}},
+        RunCase{"SquareAreaOverflows",
+                &kCheese,
+                {{"Edit2", "1e2500"}},
                 {{"Label5", "Kör sugara: 3.81971863420549"}, {"Label6", "Kör területe: 45.8366236104659"}},
                 "Floating point overflow"},
-        RunCase{"BadWeight", &kCheese, {{"Edit1", ""}},
+        RunCase{"BadWeight",
+                &kCheese,
+                {{"Edit1", ""}},
                 {{"Label5", "Kör sugara: 3.81971863420549"},
                  {"Label6", "Kör területe: 45.8366236104659"},
                  {"Label7", "Négyzet területe: 6.25"}},
                 "'' is not a valid floating point value"},
-        RunCase{"SolutionTooLargeToRound", &kCheese, {{"Edit3", "1e10"}},
+        RunCase{"SolutionTooLargeToRound",
+                &kCheese,
+                {{"Edit3", "1e10"}},
                 {{"Label5", "Kör sugara: 1591549430.91895"},
                  {"Label6", "Kör területe: 7.95774715459477E18"},
                  {"Label7", "Négyzet területe: 6.25"},
@@ -125,18 +146,32 @@ INSTANTIATE_TEST_SUITE_P(
                 {},
                 {kReservoirPartials[0], kReservoirPartials[1], {"Edit12", "52.0416499866533"}, {"Edit11", "52"}},
                 ""},
-        RunCase{"FirstBadLengthIsQuoted", &kReservoir, {{"Edit6", "2,5"}, {"Edit8", "x"}}, {},
+        RunCase{"FirstBadLengthIsQuoted",
+                &kReservoir,
+                {{"Edit6", "2,5"}, {"Edit8", "x"}},
+                {},
                 "'2,5' is not a valid floating point value"},
-        RunCase{"NoTriangle", &kReservoir, {{"Edit5", "1"}, {"Edit6", "1"}, {"Edit7", "5"}}, {},
+        RunCase{"NoTriangle",
+                &kReservoir,
+                {{"Edit5", "1"}, {"Edit6", "1"}, {"Edit7", "5"}},
+                {},
                 "Invalid floating point operation"},
-        RunCase{"NoWaterUse", &kReservoir, {{"Edit10", "0"}}, kReservoirPartials,
-                "Floating point division by zero"},
-        RunCase{"NoWaterUseAndSaturated", &kReservoir, {{"Edit10", "0"}, {"Edit13", "100"}},
-                kReservoirPartials, "Invalid floating point operation"},
-        RunCase{"BadSaturationBeforeWaterUse", &kReservoir, {{"Edit13", "%"}, {"Edit10", "?"}},
-                kReservoirPartials, "'%' is not a valid floating point value"},
-        RunCase{"HeronProductOverflows", &kReservoir, {{"Edit5", "1e2000"}, {"Edit6", "1e2000"}, {"Edit7", "1e2000"}},
-                {}, "Floating point overflow"}),
+        RunCase{"NoWaterUse", &kReservoir, {{"Edit10", "0"}}, kReservoirPartials, "Floating point division by zero"},
+        RunCase{"NoWaterUseAndSaturated",
+                &kReservoir,
+                {{"Edit10", "0"}, {"Edit13", "100"}},
+                kReservoirPartials,
+                "Invalid floating point operation"},
+        RunCase{"BadSaturationBeforeWaterUse",
+                &kReservoir,
+                {{"Edit13", "%"}, {"Edit10", "?"}},
+                kReservoirPartials,
+                "'%' is not a valid floating point value"},
+        RunCase{"HeronProductOverflows",
+                &kReservoir,
+                {{"Edit5", "1e2000"}, {"Edit6", "1e2000"}, {"Edit7", "1e2000"}},
+                {},
+                "Floating point overflow"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -154,7 +189,10 @@ INSTANTIATE_TEST_SUITE_P(
         RunCase{"Negative", &kShells, {{"Edit14", "-1"}}, {}, "Invalid floating point operation"},
         RunCase{"JustAboveTheRoot", &kShells, {{"Edit14", "-0.125"}}, Shells("-0.5", "0"), ""},
         RunCase{"Overflow", &kShells, {{"Edit14", "1e4932"}}, {}, "Floating point overflow"},
-        RunCase{"TooLargeToRound", &kShells, {{"Edit14", "1e40"}}, {{"Edit15", "1.4142135623731E20"}},
+        RunCase{"TooLargeToRound",
+                &kShells,
+                {{"Edit14", "1e40"}},
+                {{"Edit15", "1.4142135623731E20"}},
                 "Invalid floating point operation"}),
     [](const auto& info) { return std::string(info.param.name); });
 

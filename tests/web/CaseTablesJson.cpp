@@ -31,25 +31,38 @@ std::string Names(const std::vector<std::string_view>& names) { return Array(nam
 
 std::string_view CodeName(KeyCode code) {
   switch (code) {
-    case KeyCode::Character: return "Character";
-    case KeyCode::Tab: return "Tab";
-    case KeyCode::Enter: return "Enter";
-    case KeyCode::Escape: return "Escape";
-    case KeyCode::Left: return "Left";
-    case KeyCode::Right: return "Right";
-    case KeyCode::Up: return "Up";
-    case KeyCode::Down: return "Down";
-    case KeyCode::Other: return "Other";
+    case KeyCode::Character:
+      return "Character";
+    case KeyCode::Tab:
+      return "Tab";
+    case KeyCode::Enter:
+      return "Enter";
+    case KeyCode::Escape:
+      return "Escape";
+    case KeyCode::Left:
+      return "Left";
+    case KeyCode::Right:
+      return "Right";
+    case KeyCode::Up:
+      return "Up";
+    case KeyCode::Down:
+      return "Down";
+    case KeyCode::Other:
+      return "Other";
   }
   throw std::invalid_argument("a key code without a name");
 }
 
 std::string_view MotionName(Motion motion) {
   switch (motion) {
-    case Motion::Type: return "Type";
-    case Motion::Down: return "Down";
-    case Motion::Repeat: return "Repeat";
-    case Motion::Up: return "Up";
+    case Motion::Type:
+      return "Type";
+    case Motion::Down:
+      return "Down";
+    case Motion::Repeat:
+      return "Repeat";
+    case Motion::Up:
+      return "Up";
   }
   throw std::invalid_argument("a motion without a name");
 }
@@ -99,9 +112,12 @@ std::string KeyboardJson(const keyboard_cases::KeyboardCase& c) {
 
 std::string_view SpotName(mouse_cases::Spot spot) {
   switch (spot) {
-    case mouse_cases::Spot::Middle: return "Middle";
-    case mouse_cases::Spot::NearLeft: return "NearLeft";
-    case mouse_cases::Spot::InnerCorner: return "InnerCorner";
+    case mouse_cases::Spot::Middle:
+      return "Middle";
+    case mouse_cases::Spot::NearLeft:
+      return "NearLeft";
+    case mouse_cases::Spot::InnerCorner:
+      return "InnerCorner";
   }
   throw std::invalid_argument("a spot without a name");
 }
@@ -199,9 +215,12 @@ std::string WheelJson(const wheel_cases::WheelCase& c) {
 
 std::string_view ShownName(scroll_into_view_cases::Shown shown) {
   switch (shown) {
-    case scroll_into_view_cases::Shown::Unmoved: return "Unmoved";
-    case scroll_into_view_cases::Shown::FromStart: return "FromStart";
-    case scroll_into_view_cases::Shown::ToEnd: return "ToEnd";
+    case scroll_into_view_cases::Shown::Unmoved:
+      return "Unmoved";
+    case scroll_into_view_cases::Shown::FromStart:
+      return "FromStart";
+    case scroll_into_view_cases::Shown::ToEnd:
+      return "ToEnd";
   }
   throw std::invalid_argument("a place in view without a name");
 }
@@ -219,10 +238,12 @@ std::string ScrollIntoViewJson(const scroll_into_view_cases::ScrollIntoViewCase&
 std::string TablesJson() {
   constexpr std::string_view kRow = "\n    ";
   return "{\n  " + Quoted("windowTexts") + ": " + WindowTextsJson() + ",\n  " + Quoted("contentExtent") + ": " +
-         SizeJson({kContentExtent.width, kContentExtent.height}) + ",\n  " + Quoted("keyboardStartingTexts") + ": " + TextsJson(keyboard_cases::kStartingTexts) + ",\n  " +
-         Quoted("keyboard") + ": " + Array(keyboard_cases::Cases(), KeyboardJson, kRow) + ",\n  " +
-         Quoted("spotInset") + ": " + Number(mouse_cases::kSpotInset) + ",\n  " + Quoted("mouseStartingTexts") + ": " + TextsJson(mouse_cases::kStartingTexts) + ",\n  " +
-         Quoted("mouse") + ": " + Array(mouse_cases::Cases(), MouseJson, kRow) + ",\n  " + Quoted("solve") + ": " +
+         SizeJson({kContentExtent.width, kContentExtent.height}) + ",\n  " + Quoted("keyboardStartingTexts") + ": " +
+         TextsJson(keyboard_cases::kStartingTexts) + ",\n  " + Quoted("keyboard") + ": " +
+         Array(keyboard_cases::Cases(), KeyboardJson, kRow) + ",\n  " + Quoted("spotInset") + ": " +
+         Number(mouse_cases::kSpotInset) + ",\n  " + Quoted("mouseStartingTexts") + ": " +
+         TextsJson(mouse_cases::kStartingTexts) + ",\n  " + Quoted("mouse") + ": " +
+         Array(mouse_cases::Cases(), MouseJson, kRow) + ",\n  " + Quoted("solve") + ": " +
          Array(solve_cases::Cases(), SolveJson, kRow) + ",\n  " + Quoted("errorBox") + ": " +
          Array(error_box_cases::Cases(), ErrorBoxJson, kRow) + ",\n  " + Quoted("scroll") + ": " +
          Array(scroll_cases::Cases(), ScrollJson, kRow) + ",\n  " + Quoted("wheelLinesPerNotch") + ": " +

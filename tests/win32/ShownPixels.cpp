@@ -64,7 +64,8 @@ ShownPixels::ShownPixels(HDC source, POINT origin, SIZE size) : width_(size.cx),
   DeleteDC(copy);
 }
 
-ShownPixels::ShownPixels(HWND window, const RECT& area) : ShownPixels(ScreenDc(), OnScreen(window, area), SizeOf(area)) {}
+ShownPixels::ShownPixels(HWND window, const RECT& area)
+    : ShownPixels(ScreenDc(), OnScreen(window, area), SizeOf(area)) {}
 
 RECT ShownPixels::Clipped(const RECT& area) const {
   RECT clipped;

@@ -75,8 +75,7 @@ class ApplicationTest : public testing::Test {
     EXPECT_FALSE(IsIconic(app()));
     EXPECT_TRUE(IsWindowVisible(main()));
     EXPECT_FALSE(IsIconic(main()));
-    EXPECT_TRUE(PumpUntil(form_.form(), [this] { return form_.IsForeground(); }))
-        << "the main window is active again";
+    EXPECT_TRUE(PumpUntil(form_.form(), [this] { return form_.IsForeground(); })) << "the main window is active again";
     EXPECT_EQ(form_.FocusedControl(), focus) << "the focus is where it was";
   }
 
@@ -135,13 +134,12 @@ TEST_P(MinimizeTest, HidesTheMainWindowUntilRestored) {
   EXPECT_EQ(form_->Texts().Text("Edit14"), "7");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Gestures, MinimizeTest,
-    testing::Values(MinimizeCase{"MainWindowButtonThenTaskbarRestore", true, false, SC_RESTORE},
-                    MinimizeCase{"TaskbarMenuThenTaskbarRestore", false, false, SC_RESTORE},
-                    MinimizeCase{"MaximizedThenRestored", true, true, SC_RESTORE},
-                    MinimizeCase{"MainWindowButtonThenShownAgain", true, false, 0}),
-    [](const testing::TestParamInfo<MinimizeCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Gestures, MinimizeTest,
+                         testing::Values(MinimizeCase{"MainWindowButtonThenTaskbarRestore", true, false, SC_RESTORE},
+                                         MinimizeCase{"TaskbarMenuThenTaskbarRestore", false, false, SC_RESTORE},
+                                         MinimizeCase{"MaximizedThenRestored", true, true, SC_RESTORE},
+                                         MinimizeCase{"MainWindowButtonThenShownAgain", true, false, 0}),
+                         [](const testing::TestParamInfo<MinimizeCase>& info) { return std::string(info.param.name); });
 
 // Where the main window was when the application was minimized, its top left
 // corner from the work area's, and where it comes back when restored: at the
@@ -165,8 +163,8 @@ bool Inside(const RECT& rect, const RECT& area) {
 }
 
 std::string Described(const RECT& rect) {
-  return "(" + std::to_string(rect.left) + "," + std::to_string(rect.top) + ")-(" + std::to_string(rect.right) +
-         "," + std::to_string(rect.bottom) + ")";
+  return "(" + std::to_string(rect.left) + "," + std::to_string(rect.top) + ")-(" + std::to_string(rect.right) + "," +
+         std::to_string(rect.bottom) + ")";
 }
 
 class PlaceTest : public ApplicationTest, public testing::WithParamInterface<PlaceCase> {};
@@ -174,8 +172,7 @@ class PlaceTest : public ApplicationTest, public testing::WithParamInterface<Pla
 TEST_P(PlaceTest, ShowsTheMainWindowAgainOnTheScreen) {
   const PlaceCase& c = GetParam();
   const RECT work = WorkArea();
-  SetWindowPos(main(), nullptr, work.left + c.left, work.top + c.top, 0, 0,
-               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowPos(main(), nullptr, work.left + c.left, work.top + c.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   PumpUntilQuiet(form_.form());
   RECT before;
   GetWindowRect(main(), &before);
@@ -350,8 +347,7 @@ LRESULT CALLBACK ThrowingProc(HWND window, UINT message, WPARAM wParam, LPARAM l
 }
 
 TEST_F(ApplicationTest, ReportsAnErrorThatEscapesAnyWindowProcedure) {
-  static const bool registered =
-      (RegisterWindowClass<ThrowingProc>(GetModuleHandleW(nullptr), kThrowingClass), true);
+  static const bool registered = (RegisterWindowClass<ThrowingProc>(GetModuleHandleW(nullptr), kThrowingClass), true);
   ASSERT_TRUE(registered);
   const HWND window = CreateWindowExW(0, kThrowingClass, L"", WS_CHILD, 0, 0, 1, 1, main(), nullptr,
                                       GetModuleHandleW(nullptr), nullptr);

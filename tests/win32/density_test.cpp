@@ -55,9 +55,9 @@ bool SetLogPixels(std::optional<DWORD> value) {
       ERROR_SUCCESS) {
     return false;
   }
-  const LSTATUS status = value ? RegSetValueExW(key, kLogPixels, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&*value),
-                                                sizeof *value)
-                               : RegDeleteValueW(key, kLogPixels);
+  const LSTATUS status =
+      value ? RegSetValueExW(key, kLogPixels, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&*value), sizeof *value)
+            : RegDeleteValueW(key, kLogPixels);
   RegCloseKey(key);
   return status == ERROR_SUCCESS;
 }

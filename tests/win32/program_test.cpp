@@ -104,9 +104,9 @@ class Program {
 
 struct ShowCase {
   const char* name;
-  int request;      // the launcher's show command
-  bool maximized;   // the main window is shown maximized
-  bool minimized;   // only the taskbar entry shows, minimized, until the user restores it
+  int request;     // the launcher's show command
+  bool maximized;  // the main window is shown maximized
+  bool minimized;  // only the taskbar entry shows, minimized, until the user restores it
 };
 
 void PrintTo(const ShowCase& c, std::ostream* out) { *out << c.name; }
@@ -145,15 +145,14 @@ TEST_P(FirstShowTest, IsTheOneTheLauncherAskedFor) {
 
 // Only maximized and minimized without activation change the first show;
 // every other request, "minimized" and "hidden" among them, gives the normal one.
-INSTANTIATE_TEST_SUITE_P(
-    Requests, FirstShowTest,
-    testing::Values(ShowCase{"Normal", SW_SHOWNORMAL, false, false},
-                    ShowCase{"Maximized", SW_SHOWMAXIMIZED, true, false},
-                    ShowCase{"MinimizedWithoutActivation", SW_SHOWMINNOACTIVE, false, true},
-                    ShowCase{"Minimized", SW_SHOWMINIMIZED, false, false},
-                    ShowCase{"Hidden", SW_HIDE, false, false},
-                    ShowCase{"WithoutActivation", SW_SHOWNOACTIVATE, false, false}),
-    [](const testing::TestParamInfo<ShowCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Requests, FirstShowTest,
+                         testing::Values(ShowCase{"Normal", SW_SHOWNORMAL, false, false},
+                                         ShowCase{"Maximized", SW_SHOWMAXIMIZED, true, false},
+                                         ShowCase{"MinimizedWithoutActivation", SW_SHOWMINNOACTIVE, false, true},
+                                         ShowCase{"Minimized", SW_SHOWMINIMIZED, false, false},
+                                         ShowCase{"Hidden", SW_HIDE, false, false},
+                                         ShowCase{"WithoutActivation", SW_SHOWNOACTIVATE, false, false}),
+                         [](const testing::TestParamInfo<ShowCase>& info) { return std::string(info.param.name); });
 
 // Closing -----------------------------------------------------------------------
 

@@ -61,7 +61,8 @@ TEST_P(SolveTableTest, WritesTheOutputsAndShowsTheBox) {
     for (const OutputControl& output : puzzle.outputs)
       EXPECT_EQ(form->Texts().Text(output.control), ExpectedText(c.outputs, output.control)) << output.control;
     for (const InputControl& input : puzzle.inputs)
-      EXPECT_EQ(form->Texts().Text(input.control), ExpectedText(c.inputs, input.control)) << input.control << " as typed";
+      EXPECT_EQ(form->Texts().Text(input.control), ExpectedText(c.inputs, input.control))
+          << input.control << " as typed";
     EXPECT_TRUE(IsWindowVisible(form->Handle()));
   }
 }

@@ -123,7 +123,7 @@ struct MenuItem {
 };
 
 constexpr MenuItem kWindowMenu[] = {
-    {"Restore", SC_RESTORE, false}, {"Move", SC_MOVE, true},         {"Size", SC_SIZE, true},
+    {"Restore", SC_RESTORE, false},  {"Move", SC_MOVE, true},         {"Size", SC_SIZE, true},
     {"Minimize", SC_MINIMIZE, true}, {"Maximize", SC_MAXIMIZE, true}, {"Close", SC_CLOSE, true},
 };
 
@@ -131,7 +131,9 @@ TEST_F(WindowFrameTest, WindowMenuHasItsItemsEnabledAsTheNormalStateHasThem) {
   {
     WindowMenuProbe probe(form_->Handle());
     Type({KeyCode::Character, U' ', {.alt = true}});
-    ASSERT_TRUE(PumpUntil(form_.form(), [&] { return probe.Finished(); }, 15s)) << "the window menu stayed open";
+    ASSERT_TRUE(PumpUntil(
+        form_.form(), [&] { return probe.Finished(); }, 15s))
+        << "the window menu stayed open";
     ASSERT_TRUE(probe.Opened()) << "Alt+Space opened no window menu";
     for (const MenuItem& item : kWindowMenu) {
       const UINT state = probe.StateOf(item.command);

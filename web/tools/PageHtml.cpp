@@ -42,11 +42,20 @@ std::string Escaped(std::string_view text) {
   std::string escaped;
   for (const char c : text) {
     switch (c) {
-      case '&': escaped += "&amp;"; break;
-      case '<': escaped += "&lt;"; break;
-      case '>': escaped += "&gt;"; break;
-      case '"': escaped += "&quot;"; break;
-      default: escaped += c;
+      case '&':
+        escaped += "&amp;";
+        break;
+      case '<':
+        escaped += "&lt;";
+        break;
+      case '>':
+        escaped += "&gt;";
+        break;
+      case '"':
+        escaped += "&quot;";
+        break;
+      default:
+        escaped += c;
     }
   }
   return escaped;
@@ -104,16 +113,15 @@ std::string ControlHtml(const FormControl& control, const std::string& indent) {
       return indent + "<div id=\"" + id + "\" class=\"Panel\" tabindex=\"-1\">" + CaptionHtml(control.text) +
              "</div>\n";
     case ControlClass::TabSheet:
-      return indent + "<div id=\"" + id + "\" class=\"TabSheet\" role=\"tabpanel\" aria-labelledby=\"" + id +
-             "-tab\"" + (IsActivePage(control) ? "" : " hidden") + ">\n" + children + indent + "</div>\n";
+      return indent + "<div id=\"" + id + "\" class=\"TabSheet\" role=\"tabpanel\" aria-labelledby=\"" + id + "-tab\"" +
+             (IsActivePage(control) ? "" : " hidden") + ">\n" + children + indent + "</div>\n";
     case ControlClass::PageControl: {
       std::string tabs;
       for (const FormControl& page : kFormControls) {
         if (page.parent != control.name || page.kind != ControlClass::TabSheet) continue;
         tabs += indent + "    <div id=\"" + std::string(page.name) + "-tab\" class=\"Tab\" role=\"tab\" data-page=\"" +
                 std::string(page.name) + "\" aria-controls=\"" + std::string(page.name) + "\" aria-selected=\"" +
-                (IsActivePage(page) ? "true" : "false") + "\">" +
-                CaptionHtml(page.text) + "</div>\n";
+                (IsActivePage(page) ? "true" : "false") + "\">" + CaptionHtml(page.text) + "</div>\n";
       }
       return indent + "<div id=\"" + id + "\" class=\"PageControl\">\n" + indent +
              "  <div class=\"Tabs\" role=\"tablist\" tabindex=\"-1\">\n" + tabs + indent + "  </div>\n" + indent +
