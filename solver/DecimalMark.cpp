@@ -77,11 +77,14 @@ DecimalMark UserLocaleDecimalMark() {
 // A browser, and node, give the user's language to Intl and have no C locales:
 // the mark is the one its number format writes in 1.5. Longer than the buffer
 // or than one character, it gives "." as any other unfit separator does.
+// EM_JS bodies are JavaScript, which the C++ formatter would take apart.
+// clang-format off
 EM_JS(int, WriteIntlDecimalMark, (char* buffer, int size), {
-  const part = new Intl.NumberFormat().formatToParts(1.5).find(p = > p.type == = "decimal");
+  const part = new Intl.NumberFormat().formatToParts(1.5).find(p => p.type === "decimal");
   if (!part || lengthBytesUTF8(part.value) >= size) return 0;
   return stringToUTF8(part.value, buffer, size);
 });
+// clang-format on
 
 DecimalMark UserLocaleDecimalMark() {
   char utf8[16];

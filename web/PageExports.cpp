@@ -27,6 +27,8 @@ namespace {
 // The page's controls are its DOM elements, read and set by the page's script.
 // Texts go as bytes with their length both ways, so that a NUL in a text is
 // one more character, as it is in the desktop windows' boxes.
+// EM_JS bodies are JavaScript, which the C++ formatter would take apart.
+// clang-format off
 EM_JS(char*, PageControlText, (const char* name, int* length), {
   const bytes = new TextEncoder().encode(Module.controlText(UTF8ToString(name)));
   const buffer = _malloc(bytes.length + 1);
@@ -34,11 +36,13 @@ EM_JS(char*, PageControlText, (const char* name, int* length), {
   HEAP32[length >> 2] = bytes.length;
   return buffer;
 });
-EM_JS(void, SetPageControlText, (const char* name, const char* text, int length),
-      { Module.setControlText(UTF8ToString(name), new TextDecoder().decode(HEAPU8.subarray(text, text + length))); });
+EM_JS(void, SetPageControlText, (const char* name, const char* text, int length), {
+  Module.setControlText(UTF8ToString(name), new TextDecoder().decode(HEAPU8.subarray(text, text + length)));
+});
 EM_JS(void, FitPageLabel, (const char* name), { Module.fitLabel(UTF8ToString(name)); });
 // What the page knows of a control by itself, as kStatusBits say.
 EM_JS(int, PageControlStatus, (const char* name), { return Module.controlStatus(UTF8ToString(name)); });
+// clang-format on
 
 std::string NulTerminated(std::string_view text) { return std::string(text); }
 
